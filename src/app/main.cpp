@@ -1,0 +1,32 @@
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+
+#include "data/DataFiles.h"
+#include "login/LoginWindow.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "platform/SingleInstance.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Melvarin"));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    // One family with Arabic for every text, so a line is never split across fonts.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+
+    melvarin::DesktopPlatform desktop;
+    melvarin::setPlatform(&desktop);
+    melvarin::ClockRandom generator;
+    generator.reseed();
+    melvarin::setRandom(&generator);
+    // The data files lie beside the program.
+    melvarin::DataFiles files(QApplication::applicationDirPath());
+    melvarin::setDataFiles(&files);
+
+    melvarin::SingleInstance instance;
+    melvarin::LoginWindow login;
+    if (!login.load(instance)) return 0;
+    login.show();
+    return app.exec();
+}

@@ -1,0 +1,63 @@
+#include "data/NumericText.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace melvarin {
+
+double numericValue(const QString& text) {
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar ch : text)
+        if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') &&
+            ch != QLatin1Char('\n'))
+            compact.append(ch);
+
+    int i = 0;
+    QString number;
+    if (i < compact.size() && (compact[i] == QLatin1Char('-') || compact[i] == QLatin1Char('+')))
+        number.append(compact[i++]);
+    bool point = false;
+    bool digits = false;
+    for (; i < compact.size(); ++i) {
+        const QChar ch = compact[i];
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+            number.append(ch);
+            digits = true;
+        } else if (ch == QLatin1Char('.') && !point) {
+            number.append(ch);
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(number, &ok);
+    if (ok) return v;
+    // Only overflow makes a run of digits unreadable.
+    return number.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                                : std::numeric_limits<double>::infinity();
+}
+
+QString numberText(double value) {
+    if (value == 0.0) return QStringLiteral("0");
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    QString s = QString::number(value, 'g', 15);
+    // Exponent forms are kept as the platform writes them; plain forms lose trailing zeros.
+    return s;
+}
+
+int roundHalfEven(double value) {
+    if (!std::isfinite(value)) return value > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    const double r = std::nearbyint(std::clamp(value, -2147483648.0, 2147483647.0));
+    return int(r);
+}
+
+int toInt16(double value) { return std::clamp(roundHalfEven(value), -32768, 32767); }
+
+}  // namespace melvarin

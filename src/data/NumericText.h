@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace melvarin {
+
+// The numeric value of a typed or stored text: blanks are skipped wherever they stand;
+// the longest leading number (optional sign, digits, at most one point) is read; a text
+// without a leading number is 0. A number too large for a double reads as infinity,
+// which no answer equals.
+double numericValue(const QString& text);
+
+// A number as written into captions, boxes and answer keys: whole numbers as plain digits,
+// other values with at most 15 significant digits and no trailing zeros (2/3 gives
+// 0.666666666666667).
+QString numberText(double value);
+
+// Nearest whole number, an exact half going to the even neighbour.
+int roundHalfEven(double value);
+
+// Nearest whole number held in the 16-bit range, for values stored in 16-bit fields.
+int toInt16(double value);
+
+}  // namespace melvarin

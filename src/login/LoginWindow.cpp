@@ -1,0 +1,152 @@
+#include "login/LoginWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "data/DataFiles.h"
+#include "data/NumericText.h"
+#include "data/TextUtil.h"
+#include "login/Windows.h"
+#include "platform/Platform.h"
+#include "platform/SingleInstance.h"
+#include "ui/Widgets.h"
+
+namespace melvarin {
+
+namespace {
+const QString kWrongPassword = QStringLiteral("كلمة السر غير صحيحه");
+}
+
+LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
+    setupWindow(this, QStringLiteral("Form1"), QStringLiteral("برنامج Melvarin"), 7965, 6840);
+    move(twips(3150), twips(1185));
+
+    const QString enterHint = QStringLiteral("ادخل كلمة السر واضغط انتر");
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("الصف"), 6360, 1080, 495, 255);
+    auto* hintGrade = makeLabel(this, QStringLiteral("Label6_0"), QStringLiteral("اختر الصف"), 5040, 720);
+    hintGrade->setAlignment(Qt::AlignCenter);
+    grade_ = makeDropDown(this, QStringLiteral("c"), 4800, 960, 1335, 315);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("الفصل"), 3000, 1080, 495, 255);
+    makeLabel(this, QStringLiteral("Label6_1"), QStringLiteral("اختر الفصل"), 1890, 720);
+    class_ = makeDropDown(this, QStringLiteral("c1"), 1560, 960, 1335, 315);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("اسم الطالب"), 6840, 3120, 975, 255);
+    makeLabel(this, QStringLiteral("Label6_2"), QStringLiteral("اختر اسم الطالب"), 4920, 2640);
+    names_ = makeDropDown(this, QStringLiteral("Co"), 4080, 3120, 2535, 315);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("كلمة السر"), 3000, 3120, 855, 255);
+    makeLabel(this, QStringLiteral("Label6_3"), enterHint, 840, 2640);
+    password_ = makeTextBox(this, QStringLiteral("te"), 1320, 3000, 1215, 375, true);
+    password_->setAlignment(Qt::AlignRight);
+    firstHalf_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("النصف الاول"), 5160, 3720, 975, 615);
+    secondHalf_ =
+        makeButton(this, QStringLiteral("Command7"), QStringLiteral("النصف الثاني"), 2280, 3720, 1095, 615);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("المعلم"), 4320, 5520, 855, 255);
+    makeLabel(this, QStringLiteral("Label6_4"), enterHint, 1800, 5040);
+    teacher_ = makeTextBox(this, QStringLiteral("tm"), 1800, 5400, 2175, 375, true);
+    teacher_->setAlignment(Qt::AlignRight);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    connect(timer1_, &QTimer::timeout, this, [] { platform().endProgram(); });
+
+    connect(grade_, &QComboBox::activated, this, &LoginWindow::listClass);
+    connect(class_, &QComboBox::activated, this, &LoginWindow::listClass);
+    connect(firstHalf_, &QPushButton::clicked, this, &LoginWindow::loginFirstHalf);
+    connect(secondHalf_, &QPushButton::clicked, this, &LoginWindow::loginSecondHalf);
+    connect(teacher_, &QLineEdit::returnPressed, this, &LoginWindow::teacherEnter);
+}
+
+bool LoginWindow::load(SingleInstance& instance) {
+    if (!instance.acquire()) {
+        // Another copy runs: end silently, touching no file.
+        timer1_->setInterval(10000);
+        return false;
+    }
+    DataFiles& data = dataFiles();
+    data.setToday(platform().today());
+    if (auto failed = data.openDataFiles()) {
+        platform().message(this, QStringLiteral("تعذر فتح ملف البيانات \"%1\" او انشاؤه، ولا يمكن تشغيل البرنامج")
+                                     .arg(*failed));
+        return false;
+    }
+    fillOneToSix(grade_);
+    fillOneToSix(class_);
+    return true;
+}
+
+void LoginWindow::listClass() {
+    const int g = roundHalfEven(numericValue(grade_->currentText()));
+    const int c = roundHalfEven(numericValue(class_->currentText()));
+    if (g < 1 || c < 1) return;
+    const int fileNo = FileNo::classFile(g, c);
+    names_->clear();
+    recordNumbers_.clear();
+    DataFiles& data = dataFiles();
+    const int count = data.recordCount(fileNo);
+    for (int r = 1; r <= count; ++r) {
+        const PupilRecord rec = data.readPupil(fileNo, r);
+        if (recordNumbers_.size() > 50) {
+            platform().message(this, QString::number(recordNumbers_.size()));
+            break;
+        }
+        names_->addItem(rec.fullName());
+        recordNumbers_.append(paddedRecordNumber(r));
+    }
+    names_->setCurrentIndex(-1);
+}
+
+bool LoginWindow::chosenPupil(int& grade, int& cls, int& record) const {
+    const int index = names_->currentIndex();
+    if (index < 0 || index >= recordNumbers_.size()) return false;
+    grade = roundHalfEven(numericValue(grade_->currentText()));
+    cls = roundHalfEven(numericValue(class_->currentText()));
+    record = roundHalfEven(numericValue(recordNumbers_[index]));
+    return grade >= 1 && cls >= 1;
+}
+
+void LoginWindow::handTo(std::unique_ptr<QDialog> window, int record) {
+    if (!window) return;
+    handOver(window.get(), names_->currentText(), grade_->currentText(), class_->currentText(),
+             recordNumbers_.value(names_->currentIndex(), paddedRecordNumber(record)));
+    platform().showModal(window.get());
+    close();
+}
+
+void LoginWindow::loginFirstHalf() {
+    int g = 0, c = 0, r = 0;
+    if (!chosenPupil(g, c, r)) return;
+    const PupilRecord rec = dataFiles().readPupil(FileNo::classFile(g, c), r);
+    if (trimSpaces(password_->text()) != trimSpaces(rec.password())) {
+        platform().message(this, kWrongPassword);
+        return;
+    }
+    handTo(makeFirstHalfWindow(g), r);
+}
+
+void LoginWindow::loginSecondHalf() {
+    int g = 0, c = 0, r = 0;
+    if (!chosenPupil(g, c, r)) return;
+    const PupilRecord rec = dataFiles().readPupil(FileNo::classFile(g, c), r);
+    const QString typed = trimSpaces(password_->text());
+    if (typed != trimSpaces(rec.password()) && typed != dataFiles().codes().masterCode) {
+        platform().message(this, kWrongPassword);
+        return;
+    }
+    handTo(makeSecondHalfWindow(g), r);
+}
+
+void LoginWindow::teacherEnter() {
+    const QString t = trimSpaces(teacher_->text());
+    const AccessCodes& codes = dataFiles().codes();
+    if (t == codes.teacherCode) {
+        auto menu = makeTeacherMenu();
+        platform().showModal(menu.get());
+        close();
+    } else if (t != codes.secondCode) {
+        platform().message(this, kWrongPassword);
+    }
+}
+
+}  // namespace melvarin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace melvarin {
+
+class SingleInstance;
+
+// The start-up window: a pupil chooses grade, class and name and logs in to a half-year's
+// test; the teacher types the teacher code to reach the teacher menu.
+class LoginWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit LoginWindow(QWidget* parent = nullptr);
+
+    // The start-up duties, in order. False when the program must end (another copy runs,
+    // or a data file cannot be had); the window is then not to be shown.
+    bool load(SingleInstance& instance);
+
+    // Lists the pupils of the chosen grade and class (51 at most).
+    void listClass();
+    // Pupil record numbers of the name list's entries, as 40-character texts.
+    const QStringList& recordNumbers() const { return recordNumbers_; }
+
+private:
+    void loginFirstHalf();
+    void loginSecondHalf();
+    void teacherEnter();
+    // Reads the chosen pupil's record; false when no pupil is chosen.
+    bool chosenPupil(int& grade, int& cls, int& record) const;
+    void handTo(std::unique_ptr<QDialog> window, int record);
+
+    QComboBox* grade_;
+    QComboBox* class_;
+    QComboBox* names_;
+    QLineEdit* password_;
+    QLineEdit* teacher_;
+    QPushButton* firstHalf_;
+    QPushButton* secondHalf_;
+    QTimer* timer1_;
+    QStringList recordNumbers_;
+};
+
+}  // namespace melvarin

@@ -1,0 +1,31 @@
+#include "login/Windows.h"
+
+#include "ui/StandInWindow.h"
+
+namespace melvarin {
+
+std::unique_ptr<QDialog> makeFirstHalfWindow(int grade) {
+    switch (grade) {
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+            return std::make_unique<StandInWindow>(QStringLiteral("Form9"), QStringLiteral("صف خامس"));
+        case 6:
+            return std::make_unique<StandInWindow>(QStringLiteral("Form26"), QStringLiteral("صف خامس"));
+        default:
+            // No first-half window serves grade 4 from the login.
+            return nullptr;
+    }
+}
+
+std::unique_ptr<QDialog> makeSecondHalfWindow(int grade) {
+    if (grade == 0) return std::make_unique<StandInWindow>(QStringLiteral("Form19"), QStringLiteral("صف رابع"));
+    return std::make_unique<StandInWindow>(QStringLiteral("Form21"), QStringLiteral("صف رابع"));
+}
+
+std::unique_ptr<QDialog> makeTeacherMenu() {
+    return std::make_unique<StandInWindow>(QStringLiteral("Form4"), QStringLiteral("Form4"));
+}
+
+}  // namespace melvarin

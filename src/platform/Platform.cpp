@@ -1,0 +1,68 @@
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrl>
+
+#include <cstdlib>
+
+namespace melvarin {
+
+namespace {
+Platform* g_platform = nullptr;
+}
+
+Platform& platform() {
+    Q_ASSERT(g_platform);
+    return *g_platform;
+}
+void setPlatform(Platform* p) { g_platform = p; }
+
+void DesktopPlatform::message(QWidget* parent, const QString& text) {
+    QMessageBox box(parent);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<QString> DesktopPlatform::input(QWidget* parent, const QString& prompt, bool hidden) {
+    QInputDialog box(parent);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setLabelText(prompt);
+    box.setTextEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue();
+}
+
+void DesktopPlatform::showModal(QDialog* window) { window->exec(); }
+
+std::unique_ptr<QPrinter> DesktopPlatform::printer(QWidget*) {
+    if (QPrinterInfo::defaultPrinter().isNull()) return nullptr;
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setFullPage(true);
+    return p;
+}
+
+bool DesktopPlatform::openDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DesktopPlatform::endProgram() {
+    // Every record write has already reached its file, so nothing is lost here.
+    std::exit(0);
+}
+
+QDate DesktopPlatform::today() { return QDate::currentDate(); }
+
+double DesktopPlatform::secondsSinceMidnight() { return QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0; }
+
+}  // namespace melvarin

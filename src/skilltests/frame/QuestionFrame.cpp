@@ -1,0 +1,33 @@
+#include "skilltests/frame/QuestionFrame.h"
+
+#include <QPushButton>
+
+namespace melvarin {
+
+const QStringList& fractionNames() {
+    static const QStringList names = {
+        QStringLiteral("نصف"),        QStringLiteral("ثلث"),         QStringLiteral("ثلثين"),
+        QStringLiteral("ربع"),        QStringLiteral("ربعين"),       QStringLiteral("ثلاثة ارباع"),
+        QStringLiteral("خمس"),        QStringLiteral("خمسين"),       QStringLiteral("ثلاثة اخماس"),
+        QStringLiteral("اربعة اخماس"), QStringLiteral("سدس"),         QStringLiteral("سدسين"),
+        QStringLiteral("ثلاثة اسداس"), QStringLiteral("اربعة اسداس"), QStringLiteral("خمسة اسداس"),
+        QStringLiteral("سبع"),        QStringLiteral("سبعين"),       QStringLiteral("ثلاثة اسباع"),
+        QStringLiteral("اربعة اسباع"), QStringLiteral("خمسة اسباع"),  QStringLiteral("ستة اسباع"),
+    };
+    return names;
+}
+
+NamedFraction namedFraction(int n) {
+    if (n <= 0) return {1, 2};
+    if (n <= 2) return {n, 3};
+    if (n <= 5) return {n - 2, 4};
+    if (n <= 9) return {n - 5, 5};
+    if (n <= 14) return {n - 9, 6};
+    return {n - 14, 7};
+}
+
+void QuestionFrame::setAnswerButton(QPushButton* button) {
+    connect(button, &QPushButton::clicked, this, &QuestionFrame::answerRequested);
+}
+
+}  // namespace melvarin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QPushButton;
+
+namespace melvarin {
+
+class Random;
+class ShufflePool;
+
+// What a question kind may use of the window it stands in.
+struct QuestionContext {
+    Random& random;
+    ShufflePool& pool;
+    QWidget* window;  // parent of the kind's refusal messages
+};
+
+enum class Verdict { Right, Wrong, Refused };
+
+// The 21 fraction names a kind draws from, with the fraction each names (not reduced).
+const QStringList& fractionNames();
+struct NamedFraction {
+    int numerator;
+    int denominator;
+};
+NamedFraction namedFraction(int index);
+
+// One question kind at one position of a test window: the frame of its controls,
+// generation of a question into them, and the judging of what the pupil typed there.
+// The generation and judging proper live in plain code beside each kind; the frame
+// only shows the question and reads the answer back.
+class QuestionFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+    // Makes a new question and shows it in the frame's controls.
+    virtual void generate(QuestionContext& context) = 0;
+    // Judges the answer standing in the controls. Refused: the kind has told the pupil
+    // why (for example a zero denominator) and nothing is to be recorded.
+    virtual Verdict judge(QuestionContext& context) = 0;
+
+signals:
+    // The frame's answer button was pressed.
+    void answerRequested();
+
+protected:
+    // Makes `button` the frame's answer button.
+    void setAnswerButton(QPushButton* button);
+};
+
+}  // namespace melvarin

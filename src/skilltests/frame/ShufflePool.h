@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+namespace melvarin {
+
+class Random;
+
+// A test window's pool of shuffled whole numbers, from which a question takes distinct
+// values one after another.
+class ShufflePool {
+public:
+    // Replaces the pool by lo..hi in a random order and reseeds the generator. Each
+    // position i in turn is exchanged with j = r * (hi - lo) + lo, rounded half to even.
+    void shuffle(int lo, int hi, Random& random);
+
+    // The number at position `shuffleIndex + offset` of the pool. A position outside the
+    // pool gives lo, so a caller's slip can never read past the end.
+    int take(int offset = 0) const;
+    // The number at pool position q (0-based from lo).
+    int at(int q) const;
+
+    int lo() const { return lo_; }
+    int hi() const { return hi_; }
+    int size() const { return int(values_.size()); }
+
+    int shuffleIndex = 0;
+
+private:
+    int lo_ = 0;
+    int hi_ = -1;
+    std::vector<int> values_;
+};
+
+// Rounds half up to d decimals (negative d: tens, hundreds, ...).
+double roundHalfUp(double x, int d);
+
+}  // namespace melvarin

@@ -1,0 +1,86 @@
+#include "ui/Widgets.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace melvarin {
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                  int height) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    if (width > 0) {
+        l->setGeometry(twipsRect(left, top, width, height));
+    } else {
+        l->adjustSize();
+        l->move(twips(left), twips(top));
+    }
+    return l;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                        int height) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(twipsRect(left, top, width, height));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QComboBox* makeDropDown(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(false);
+    c->setGeometry(twipsRect(left, top, width, height));
+    return c;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                       bool password) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setGeometry(twipsRect(left, top, width, height));
+    if (password) e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height) {
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    f->setGeometry(twipsRect(left, top, width, height));
+    return f;
+}
+
+void fillOneToSix(QComboBox* list) {
+    for (int i = 1; i <= 6; ++i) list->addItem(QString::number(i));
+    list->setCurrentIndex(-1);
+}
+
+void setupWindow(QDialog* window, const QString& name, const QString& caption, int width, int height) {
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setLayoutDirection(Qt::RightToLeft);
+    window->setFixedSize(twips(width), twips(height));
+}
+
+void handOver(QWidget* window, const QString& name, const QString& grade, const QString& cls,
+              const QString& recordText) {
+    const std::pair<const char*, const QString*> steps[] = {
+        {"l", &name}, {"c", &grade}, {"c1", &cls}, {"cm", &recordText}};
+    for (const auto& [label, text] : steps)
+        if (auto* w = window->findChild<QLabel*>(QLatin1String(label))) w->setText(*text);
+}
+
+QString labelText(const QWidget* window, const QString& name) {
+    const auto* w = window->findChild<QLabel*>(name);
+    return w ? w->text() : QString();
+}
+
+}  // namespace melvarin

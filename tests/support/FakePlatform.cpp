@@ -1,0 +1,63 @@
+#include "support/FakePlatform.h"
+
+#include <QDialog>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+namespace melvarin::testing {
+
+FakePlatform::FakePlatform() { setPlatform(this); }
+FakePlatform::~FakePlatform() { setPlatform(nullptr); }
+
+void FakePlatform::message(QWidget*, const QString& text) {
+    messages.append(text);
+    if (onMessage) onMessage(text);
+}
+
+std::optional<QString> FakePlatform::input(QWidget*, const QString& prompt, bool hidden) {
+    prompts.append(prompt);
+    hiddenInputs.push_back(hidden);
+    if (inputs_.empty()) {
+        ADD_FAILURE() << "input box without a scripted answer: " << prompt.toStdString();
+        return std::nullopt;
+    }
+    auto a = inputs_.front();
+    inputs_.pop_front();
+    return a;
+}
+
+void FakePlatform::showModal(QDialog* window) {
+    modalWindows.append(window->objectName());
+    if (modals_.empty()) return;
+    auto action = std::move(modals_.front());
+    modals_.pop_front();
+    window->show();
+    action(window);
+    window->hide();
+}
+
+std::unique_ptr<QPrinter> FakePlatform::printer(QWidget*) {
+    if (printPdfPath.isEmpty()) return nullptr;
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(printPdfPath);
+    p->setFullPage(true);
+    return p;
+}
+
+bool FakePlatform::openDocument(const QString& path) {
+    openedDocuments.append(path);
+    return openSucceeds;
+}
+
+double ScriptedRandom::next() {
+    if (values_.empty()) {
+        ADD_FAILURE() << "random draw without a scripted value";
+        return 0.0;
+    }
+    const double v = values_.front();
+    values_.pop_front();
+    return v;
+}
+
+}  // namespace melvarin::testing

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/Random.h"
+
+namespace melvarin::testing {
+
+// A scripted stand-in for every modal and outside call. Answers are queued by the test;
+// a call with no scripted answer fails the test instead of blocking.
+class FakePlatform : public Platform {
+public:
+    FakePlatform();
+    ~FakePlatform() override;
+
+    // Recorded calls.
+    QStringList messages;
+    QStringList prompts;
+    QStringList modalWindows;  // object names, in order shown
+    QStringList openedDocuments;
+    int endCount = 0;
+    QString printPdfPath;  // where printer() prints; empty: no printer
+
+    // Scripted answers.
+    void queueInput(std::optional<QString> answer) { inputs_.push_back(std::move(answer)); }
+    // Runs while a window is shown modally; with none queued the window just returns.
+    void queueModal(std::function<void(QDialog*)> action) { modals_.push_back(std::move(action)); }
+    // Called on each message as it is shown (for example to look at the screen then).
+    std::function<void(const QString&)> onMessage;
+
+    QDate todayDate{2016, 12, 14};
+    double seconds = 36000.0;
+    bool openSucceeds = true;
+
+    void message(QWidget* parent, const QString& text) override;
+    std::optional<QString> input(QWidget* parent, const QString& prompt, bool hidden) override;
+    void showModal(QDialog* window) override;
+    std::unique_ptr<QPrinter> printer(QWidget* parent) override;
+    bool openDocument(const QString& path) override;
+    void endProgram() override { ++endCount; }
+    QDate today() override { return todayDate; }
+    double secondsSinceMidnight() override { return seconds; }
+
+    std::vector<bool> hiddenInputs;
+
+private:
+    std::deque<std::optional<QString>> inputs_;
+    std::deque<std::function<void(QDialog*)>> modals_;
+};
+
+// Draws given by the test, in order; running out fails the test.
+class ScriptedRandom : public Random {
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
+    void queue(std::initializer_list<double> values) { values_.insert(values_.end(), values); }
+    void queue(double v) { values_.push_back(v); }
+    double next() override;
+    void reseed() override { ++reseeds; }
+    int reseeds = 0;
+    size_t remaining() const { return values_.size(); }
+
+private:
+    std::deque<double> values_;
+};
+
+}  // namespace melvarin::testing

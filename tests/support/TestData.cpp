@@ -1,0 +1,72 @@
+#include "support/TestData.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace melvarin::testing {
+
+TestEnvironment::TestEnvironment(bool openFiles) {
+    setRandom(&random);
+    data = std::make_unique<DataFiles>(dir.path());
+    setDataFiles(data.get());
+    data->setToday(fake.todayDate);
+    if (openFiles) {
+        auto failed = data->openDataFiles();
+        EXPECT_FALSE(failed.has_value());
+    }
+}
+
+TestEnvironment::~TestEnvironment() {
+    setDataFiles(nullptr);
+    setRandom(nullptr);
+}
+
+QByteArray TestEnvironment::fileBytes(const QString& name) const {
+    QFile f(path(name));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void TestEnvironment::writeFileBytes(const QString& name, const QByteArray& bytes) const {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+PupilRecord TestEnvironment::pupil(const QStringList& nameParts, const QString& password, int recNumber) {
+    PupilRecord r;
+    r.setRecNumber(recNumber);
+    for (int i = 0; i < nameParts.size() && i < 4; ++i) r.setText(i, nameParts[i]);
+    r.setPassword(password);
+    return r;
+}
+
+void TestEnvironment::addPupils(int grade, int cls, const QList<PupilRecord>& pupils) {
+    const int fileNo = FileNo::classFile(grade, cls);
+    for (const PupilRecord& p : pupils) data->writePupil(fileNo, data->recordCount(fileNo) + 1, p);
+}
+
+void TestEnvironment::addSkills(int grade, const QStringList& texts) {
+    const int fileNo = DataFiles::catalogFileNumber(grade);
+    for (const QString& t : texts) {
+        SkillRecord s;
+        const int n = data->recordCount(fileNo) + 1;
+        s.setRecNumber(n);
+        s.setText(t);
+        data->writeSkill(fileNo, n, s);
+    }
+    data->setSkillCount(grade, data->recordCount(fileNo));
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void chooseEntry(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+}  // namespace melvarin::testing

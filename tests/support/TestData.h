@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QComboBox;
+class QWidget;
+
+#include "data/DataFiles.h"
+#include "support/FakePlatform.h"
+
+namespace melvarin::testing {
+
+// A temporary data folder with the program's files opened in it, a fake platform and a
+// deterministic random source installed for the test's lifetime.
+class TestEnvironment {
+public:
+    explicit TestEnvironment(bool openFiles = true);
+    ~TestEnvironment();
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QByteArray fileBytes(const QString& name) const;
+    void writeFileBytes(const QString& name, const QByteArray& bytes) const;
+
+    // A pupil record with name parts and password, as a test fixture.
+    static PupilRecord pupil(const QStringList& nameParts, const QString& password, int recNumber = 0);
+    // Appends records to a class file through the data layer.
+    void addPupils(int grade, int cls, const QList<PupilRecord>& pupils);
+    void addSkills(int grade, const QStringList& texts);
+
+    QTemporaryDir dir;
+    FakePlatform fake;
+    ClockRandom random;
+    std::unique_ptr<DataFiles> data;
+};
+
+// Types text one key event per character (QTest::keyClicks cannot type Arabic).
+void typeText(QWidget* widget, const QString& text);
+// Chooses an entry of a drop-down list as a click would.
+void chooseEntry(QComboBox* list, int index);
+
+}  // namespace melvarin::testing
