@@ -128,6 +128,11 @@ int DataFiles::recordCount(int fileNo) const {
     return int(std::nearbyint(double(f->file->size()) / f->recordLength));
 }
 
+int DataFiles::wholeRecordCount(int fileNo) const {
+    const OpenFile* f = find(fileNo);
+    return f ? int(f->file->size() / f->recordLength) : 0;
+}
+
 int DataFiles::catalogFileNumber(int grade) {
     const CatalogEntry* c = catalogOf(grade);
     return c ? c->fileNo : 0;

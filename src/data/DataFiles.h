@@ -78,6 +78,8 @@ public:
 
     // Record count from the file's current length, halves rounded to even.
     int recordCount(int fileNo) const;
+    // Number of whole records in the file (a trailing partial record not counted).
+    int wholeRecordCount(int fileNo) const;
 
     // Catalogs by grade (2..6); 0 for a grade without a catalog.
     static int catalogFileNumber(int grade);

@@ -1,0 +1,63 @@
+#include "data/ClassSlots.h"
+
+#include <cmath>
+
+#include "data/DataFiles.h"
+#include "data/NumericText.h"
+
+namespace melvarin {
+
+QString slotName(const PupilRecord& record) {
+    return record.fullName().left(40).leftJustified(40, QLatin1Char(' '));
+}
+
+void ClassSlots::clear() {
+    pupilNames.fill(QString());
+    for (auto* table : {&correctFlags, &wrongFlags, &correctCounts, &wrongCounts})
+        for (auto& row : *table) row.fill(0);
+    pupilRecordNumbers.fill(0);
+}
+
+bool ClassSlots::load(DataFiles& data, const QString& gradeText, const QString& classText) {
+    const double g = numericValue(gradeText);
+    const double c = numericValue(classText);
+    // Only a whole grade and class from 1 to 6 name a class file.
+    auto whole = [](double v) { return v >= 1 && v <= 6 && v == std::floor(v); };
+    if (!whole(g) || !whole(c)) {
+        clear();
+        return false;
+    }
+    return load(data, int(g), int(c));
+}
+
+bool ClassSlots::load(DataFiles& data, int grade, int cls) {
+    clear();
+    if (grade < 1 || grade > 6 || cls < 1 || cls > 6) return false;
+    const int fileNo = FileNo::classFile(grade, cls);
+    // Whole records only: a trailing partial record is not read.
+    const int fileRecords = data.wholeRecordCount(fileNo);
+    for (int r = 1; r <= fileRecords && r <= Slots; ++r) {
+        const int s = r - 1;
+        const PupilRecord rec = data.readPupil(fileNo, r);
+        pupilNames[s] = slotName(rec);
+        for (int k = 0; k < kSkillSlots; ++k) {
+            const int right = rec.stat(k, Stat::Right);
+            const int wrong = rec.stat(k, Stat::Wrong);
+            correctCounts[s][k] = qint16(right);
+            wrongCounts[s][k] = qint16(wrong);
+            correctFlags[s][k] = right > 0 ? 1 : 0;
+            wrongFlags[s][k] = wrong > 0 ? 1 : 0;
+        }
+        correctFlags[s][kSkillSlots] = qint16(rec.currentSkill());
+        pupilRecordNumbers[s] = r;
+    }
+    return true;
+}
+
+int ClassSlots::count() const {
+    int n = 0;
+    while (n < Slots && pupilRecordNumbers[n] != 0) ++n;
+    return n;
+}
+
+}  // namespace melvarin

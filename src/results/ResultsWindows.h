@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace melvarin {
+
+// The class results window of a grade (2 to 6), as the teacher menu opens it.
+std::unique_ptr<QDialog> makeClassResultsWindow(int grade);
+
+}  // namespace melvarin
