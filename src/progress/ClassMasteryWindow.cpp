@@ -124,9 +124,13 @@ ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
     const int popUpLefts[] = {4680, 960};
     for (int k = 1; k <= 2; ++k) {
         auto* popUp = makeList(this, arrayName("li1", k), popUpLefts[k - 1], 3975);
-        // The missed numbers run down a column and on into further columns.
+        // The missed numbers run down a column and on into further columns, each as wide
+        // as the list and showing the start of its rows: the highest numbers come first.
         popUp->setFlow(QListView::TopToBottom);
         popUp->setWrapping(true);
+        popUp->setTextElideMode(Qt::ElideNone);
+        popUp->setGridSize(
+            QSize(popUp->width() - 2 * popUp->frameWidth() - 4, popUp->fontMetrics().height() + 2));
         popUp->setAutoFillBackground(true);
         QPalette pal = popUp->palette();
         pal.setColor(QPalette::Base, kSilver);

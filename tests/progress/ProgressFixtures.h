@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -40,6 +41,8 @@ inline QString arrayName(const char* base, int i) {
 
 // Saves a grab of the window where MELVARIN_SCREENSHOTS points, for a person to look at.
 inline void keepScreenshot(QWidget* window, const QString& fileName) {
+    // Lists lay out their items on a posted event.
+    QCoreApplication::processEvents();
     const QImage shot = window->grab().toImage();
     EXPECT_EQ(shot.size(), window->size());
     const QString dir = qEnvironmentVariable("MELVARIN_SCREENSHOTS");
