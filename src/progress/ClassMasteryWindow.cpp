@@ -22,10 +22,6 @@ constexpr int kListLefts[] = {12360, 8640, 4920, 1200};
 constexpr int kListTop = 3360;
 constexpr int kListHeight = 4545;
 
-QString arrayName(const char* base, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
-}
-
 QColor standingColour(SkillStanding standing) {
     switch (standing) {
         case SkillStanding::Mastered:

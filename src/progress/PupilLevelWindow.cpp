@@ -17,10 +17,6 @@ namespace {
 constexpr int kMarkPixels = 24;
 constexpr int kRowTops[] = {1200, 3240, 5400, 7440};
 
-QString arrayName(const char* base, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
-}
-
 QLabel* makePicture(QWidget* parent, const QString& name, const QPixmap& picture, int left, int top,
                     int width, int height) {
     auto* l = makeLabel(parent, name, QString(), left, top, width, height);

@@ -31,8 +31,6 @@ public:
     // that at its nearest end.
     void showRecord(int recordNumber);
 
-    const ClassSlots& classSlots() const { return slots_; }
-
 private:
     void loadSkillTexts();
     void loadClass();

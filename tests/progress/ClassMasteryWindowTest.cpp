@@ -51,26 +51,14 @@ PupilRecord pupil(const QString& name, const QList<int>& right, const QList<int>
     return p;
 }
 
-QList<int> range(int from, int to) {
-    QList<int> r;
-    for (int k = from; k <= to; ++k) r.append(k);
-    return r;
-}
-
-QString numbersDown(int from, int to) {
-    QString s;
-    for (int n = from; n >= to; --n) s += QString::number(n) + QStringLiteral(" ,");
-    return s;
-}
-
 // A grade-5 class with a pupil in every list; the fifth has wrong answers only.
 void addGrade5Class(TestEnvironment& env) {
     env.addSkills(5, skillTexts(40));
-    env.addPupils(
-        5, 1,
-        {pupil(QStringLiteral("لا شيء"), {}), pupil(QStringLiteral("واحدة"), {0}, {0, 1}),
-         pupil(QStringLiteral("تسع"), range(0, 8)), pupil(QStringLiteral("الجميع"), range(0, 16)),
-         pupil(QStringLiteral("أخطاء"), {}, range(0, 5))});
+    env.addPupils(5, 1,
+                  {pupil(QStringLiteral("لا شيء"), {}), pupil(QStringLiteral("واحدة"), {0}, {0, 1}),
+                   pupil(QStringLiteral("تسع"), skillRange(0, 8)),
+                   pupil(QStringLiteral("الجميع"), skillRange(0, 16)),
+                   pupil(QStringLiteral("أخطاء"), {}, skillRange(0, 5))});
 }
 
 }  // namespace
@@ -197,8 +185,8 @@ TEST(ClassMasteryWindow, SecondHalfCopiesCountAndColourFromTheirFirstSkill) {
     TestEnvironment env;
     env.addSkills(5, skillTexts(35));
     env.addPupils(5, 3,
-                  {pupil(QStringLiteral("ب"), range(17, 28), {30}),
-                   pupil(QStringLiteral("ج"), range(17, 34))});
+                  {pupil(QStringLiteral("ب"), skillRange(17, 28), {30}),
+                   pupil(QStringLiteral("ج"), skillRange(17, 34))});
     auto w = makeClassMasteryWindow(QStringLiteral("Form22"));
     w->show();
     chooseEntry(child<QComboBox>(w.get(), QStringLiteral("a1")), 2);
@@ -223,7 +211,7 @@ TEST(ClassMasteryWindow, AnEmptyClassGivesEmptyLists) {
 TEST(ClassMasteryWindow, OpenedFromATestWindowLooksAsLaidOut) {
     TestEnvironment env;
     addGrade5Class(env);
-    env.addPupils(5, 1, {pupil(QStringLiteral("<b>فاطمة</b> علي"), range(0, 3))});
+    env.addPupils(5, 1, {pupil(QStringLiteral("<b>فاطمة</b> علي"), skillRange(0, 3))});
     auto w = makeClassMasteryWindow(QStringLiteral("Form17"));
     ASSERT_NE(w, nullptr);
     env.fake.queueModal([](QDialog* shown) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ProgressFixtures.h"
 #include "progress/ProgressTables.h"
 
 using namespace melvarin;
+using melvarin::testing::numbersDown;
+using melvarin::testing::skillRange;
 
 namespace {
 
@@ -20,18 +23,6 @@ ClassSlots classOf(const QList<QList<int>>& mastered) {
     return table;
 }
 
-QList<int> range(int from, int to) {
-    QList<int> r;
-    for (int k = from; k <= to; ++k) r.append(k);
-    return r;
-}
-
-QString numbersDown(int from, int to) {
-    QString s;
-    for (int n = from; n >= to; --n) s += QString::number(n) + QStringLiteral(" ,");
-    return s;
-}
-
 }  // namespace
 
 TEST(MasteryLists, SortsPupilsByMasteredCountAtTheBoundaries) {
@@ -45,12 +36,12 @@ TEST(MasteryLists, SortsPupilsByMasteredCountAtTheBoundaries) {
         {"none", {}, kFirstHalf, 0},
         {"right answers only outside the range", {17, 20, 39}, kFirstHalf, 0},
         {"one", {5}, kFirstHalf, 1},
-        {"eight", range(0, 7), kFirstHalf, 1},
-        {"nine", range(0, 8), kFirstHalf, 2},
-        {"sixteen", range(0, 15), kFirstHalf, 2},
-        {"seventeen", range(0, 16), kFirstHalf, 3},
-        {"eighteen in a second-half range", range(17, 34), kGrade5SecondHalf, 3},
-        {"all of a second-half range", range(17, 39), kGrade5SecondHalf, 3},
+        {"eight", skillRange(0, 7), kFirstHalf, 1},
+        {"nine", skillRange(0, 8), kFirstHalf, 2},
+        {"sixteen", skillRange(0, 15), kFirstHalf, 2},
+        {"seventeen", skillRange(0, 16), kFirstHalf, 3},
+        {"eighteen in a second-half range", skillRange(17, 34), kGrade5SecondHalf, 3},
+        {"all of a second-half range", skillRange(17, 39), kGrade5SecondHalf, 3},
     };
     for (const Row& row : rows) {
         const ClassSlots table = classOf({row.mastered});
@@ -62,11 +53,11 @@ TEST(MasteryLists, SortsPupilsByMasteredCountAtTheBoundaries) {
 
 TEST(MasteryLists, KeepsRecordOrderAndWritesTheTextBeside) {
     QList<QList<int>> mastered = {
-        range(0, 16),  // slot 0: all seventeen
-        {},            // slot 1: none
-        range(0, 16),  // slot 2: all but 3, 7 and 12, removed below
-        {0},           // slot 3
-        range(0, 16),  // slot 4
+        skillRange(0, 16),  // slot 0: all seventeen
+        {},                 // slot 1: none
+        skillRange(0, 16),  // slot 2: all but 3, 7 and 12, removed below
+        {0},                // slot 3
+        skillRange(0, 16),  // slot 4
     };
     for (int skill : {3, 7, 12}) mastered[2].removeAll(skill - 1);
     ClassSlots table = classOf(mastered);
@@ -93,7 +84,7 @@ TEST(MasteryLists, KeepsRecordOrderAndWritesTheTextBeside) {
 }
 
 TEST(MasteryLists, SecondHalfMissedNumbersReachPastTheLabels) {
-    const ClassSlots table = classOf({range(17, 28)});
+    const ClassSlots table = classOf({skillRange(17, 28)});
     EXPECT_EQ(masteredCount(table, 0, kGrade5SecondHalf), 12);
     const MasteryLists lists = buildMasteryLists(table, kGrade5SecondHalf);
     ASSERT_EQ(lists[2].size(), 1);

@@ -28,6 +28,20 @@ inline QString storedName(const QString& name) {
     return name.leftJustified(40);
 }
 
+// Skill indexes from..to.
+inline QList<int> skillRange(int from, int to) {
+    QList<int> r;
+    for (int k = from; k <= to; ++k) r.append(k);
+    return r;
+}
+
+// Missed skill numbers as a mastery list writes them, from down to to.
+inline QString numbersDown(int from, int to) {
+    QString s;
+    for (int n = from; n >= to; --n) s += QString::number(n) + QStringLiteral(" ,");
+    return s;
+}
+
 template <class W = QLabel>
 W* child(const QWidget* window, const QString& name) {
     W* w = window->findChild<W*>(name);
