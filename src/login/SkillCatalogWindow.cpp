@@ -86,6 +86,9 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
         codeCells_[i] = makeCell(this, indexed("l1", i), kCodeLeft, top, kCodeWidth);
         skillCells_[i] = makeCell(this, indexed("l2", i), kSkillLeft, top, kSkillWidth);
         statusCells_[i] = makeCell(this, indexed("l3", i), kStatusLeft, top, kStatusWidth);
+        // A wording is shown from its start: stored with its trailing blanks, a centred one
+        // would be pushed out of its cell.
+        skillCells_[i]->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         onDoubleClick(skillCells_[i], [this, i] { editSkill(i); });
     }
 
@@ -107,14 +110,18 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
     makeLabel(this, indexed("Label1", 1), skillHeading, kSkillLeft, headTop, kSkillWidth, 255)
         ->setAlignment(Qt::AlignCenter);
     wording_ = makeTextBox(this, QStringLiteral("tx"), kSkillLeft, boxTop, kSkillWidth, 375);
-    makeLabel(this, indexed("Label1", 2), QStringLiteral("اساسيه"), 960, headTop, 660, 255);
+    makeLabel(this, indexed("Label1", 2), QStringLiteral("اساسيه"), kStatusLeft, headTop,
+              kStatusWidth, 255)
+        ->setAlignment(Qt::AlignCenter);
     auto* basic = new QCheckBox(this);
     basic->setObjectName(QStringLiteral("ch"));
-    basic->setGeometry(twipsRect(1140, boxTop, 300, 375));
-    makeLabel(this, indexed("Label1", 3), QStringLiteral("مطلوبه حاليا"), 120, headTop, 840, 255);
+    basic->setGeometry(twipsRect(kStatusLeft + 420, boxTop, 300, 375));
+    makeLabel(this, indexed("Label1", 3), QStringLiteral("مطلوبه حاليا"), kStatusLeft, 5100,
+              kStatusWidth, 255)
+        ->setAlignment(Qt::AlignCenter);
     auto* required = new QCheckBox(this);
     required->setObjectName(QStringLiteral("Check1"));
-    required->setGeometry(twipsRect(420, boxTop, 300, 375));
+    required->setGeometry(twipsRect(kStatusLeft + 420, 5400, 300, 375));
 
     target_ = makeLabel(this, QStringLiteral("lf"), QStringLiteral("0"), kCodeLeft, 5400,
                         kCodeWidth, 375);

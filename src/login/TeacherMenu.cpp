@@ -1,5 +1,6 @@
 #include "login/TeacherMenu.h"
 
+#include <QFont>
 #include <QPushButton>
 
 #include "login/PupilImportWindow.h"
@@ -50,12 +51,16 @@ std::unique_ptr<QDialog> windowFor(const MenuButton& b) {
 TeacherMenu::TeacherMenu(QWidget* parent) : QDialog(parent) {
     setupWindow(this, QStringLiteral("Form4"), QStringLiteral("Form4"), 9150, 8580);
     move(twips(2745), twips(375));
+    // The captions must fit the column's narrow buttons.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() - 1.5);
     for (const MenuButton& b : kButtons) {
         QPushButton* button = makeButton(this, QString::fromLatin1(b.name),
                                          QString::fromUtf8(b.caption), 6720, b.top, 1695, 495);
         connect(button, &QPushButton::clicked, this, [this, &b] {
             if (auto window = windowFor(b)) platform().showModal(window.get());
         });
+        button->setFont(small);
         // The import is reached only through a button that stays hidden.
         button->setVisible(b.opens != Opens::Import);
     }
