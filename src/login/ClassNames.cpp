@@ -8,12 +8,16 @@
 
 namespace melvarin {
 
+ChosenClass chosenClass(const QComboBox* grade, const QComboBox* cls) {
+    return {roundHalfEven(numericValue(grade->currentText())),
+            roundHalfEven(numericValue(cls->currentText()))};
+}
+
 void showClassNames(const QComboBox* grade, const QComboBox* cls, QListWidget* names) {
-    const int g = roundHalfEven(numericValue(grade->currentText()));
-    const int c = roundHalfEven(numericValue(cls->currentText()));
-    if (g < 1 || c < 1) return;
+    const ChosenClass chosen = chosenClass(grade, cls);
+    if (!chosen.chosen()) return;
     DataFiles& data = dataFiles();
-    const int fileNo = FileNo::classFile(g, c);
+    const int fileNo = FileNo::classFile(chosen.grade, chosen.cls);
     const int count = data.recordCount(fileNo);
     names->clear();
     for (int r = 1; r <= count; ++r) names->addItem(data.readPupil(fileNo, r).fullName());

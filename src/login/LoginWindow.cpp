@@ -9,6 +9,7 @@
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
 #include "data/TextUtil.h"
+#include "login/ClassNames.h"
 #include "login/ClassRosterWindow.h"
 #include "login/Maintenance.h"
 #include "login/Messages.h"
@@ -88,10 +89,9 @@ bool LoginWindow::load(SingleInstance& instance) {
 }
 
 void LoginWindow::listClass() {
-    const int g = roundHalfEven(numericValue(grade_->currentText()));
-    const int c = roundHalfEven(numericValue(class_->currentText()));
-    if (g < 1 || c < 1) return;
-    const int fileNo = FileNo::classFile(g, c);
+    const ChosenClass chosen = chosenClass(grade_, class_);
+    if (!chosen.chosen()) return;
+    const int fileNo = FileNo::classFile(chosen.grade, chosen.cls);
     names_->clear();
     recordNumbers_.clear();
     DataFiles& data = dataFiles();
@@ -111,10 +111,11 @@ void LoginWindow::listClass() {
 bool LoginWindow::chosenPupil(int& grade, int& cls, int& record) const {
     const int index = names_->currentIndex();
     if (index < 0 || index >= recordNumbers_.size()) return false;
-    grade = roundHalfEven(numericValue(grade_->currentText()));
-    cls = roundHalfEven(numericValue(class_->currentText()));
+    const ChosenClass chosen = chosenClass(grade_, class_);
+    grade = chosen.grade;
+    cls = chosen.cls;
     record = roundHalfEven(numericValue(recordNumbers_[index]));
-    return grade >= 1 && cls >= 1;
+    return chosen.chosen();
 }
 
 void LoginWindow::handTo(std::unique_ptr<QDialog> window, int record) {
@@ -191,10 +192,9 @@ void LoginWindow::buildMaintenanceButtons() {
 }
 
 void LoginWindow::markNameParts() {
-    const int g = roundHalfEven(numericValue(grade_->currentText()));
-    const int c = roundHalfEven(numericValue(class_->currentText()));
-    if (g < 1 || c < 1) return;
-    if (!melvarin::markNameParts(dataFiles(), g, c)) {
+    const ChosenClass chosen = chosenClass(grade_, class_);
+    if (!chosen.chosen()) return;
+    if (!melvarin::markNameParts(dataFiles(), chosen.grade, chosen.cls)) {
         platform().message(this, Messages::writeFailed());
         return;
     }

@@ -9,6 +9,7 @@
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
 #include "data/TextUtil.h"
+#include "login/ClassNames.h"
 #include "login/DoubleClick.h"
 #include "login/LoginWindow.h"
 #include "login/Messages.h"
@@ -105,11 +106,10 @@ void LoginWindow::saveNames() {
 }
 
 void LoginWindow::appendPupil() {
-    const int g = roundHalfEven(numericValue(grade_->currentText()));
-    const int c = roundHalfEven(numericValue(class_->currentText()));
-    if (g < 1 || c < 1) return;
+    const ChosenClass chosen = chosenClass(grade_, class_);
+    if (!chosen.chosen()) return;
     DataFiles& data = dataFiles();
-    const int fileNo = FileNo::classFile(g, c);
+    const int fileNo = FileNo::classFile(chosen.grade, chosen.cls);
     const int n = data.recordCount(fileNo);
     if (n > 1 && names_->currentIndex() < 0) return;
     if (n >= kPupilSlots) {

@@ -263,3 +263,16 @@ TEST(SkillCatalogWindow, RefusesCodesOutsideSixteenBits) {
         }
     }
 }
+
+TEST(SkillCatalogWindow, AFailedWriteIsReportedAndTheCountStays) {
+    // No data file is open, so nothing can be written.
+    TestEnvironment env(false);
+    env.data->setSkillCount(2, 5);
+    SkillCatalogWindow window(2);
+    window.findChild<QLineEdit*>("tx")->setText("x");
+    window.saveSkill();
+    EXPECT_EQ(env.fake.messages, QStringList({"تعذر الحفظ في الملف"}));
+    EXPECT_EQ(env.data->skillCount(2), 5);
+    EXPECT_EQ(window.findChild<QLabel*>("lf")->text(), "6");
+    EXPECT_EQ(window.findChild<QLineEdit*>("tx")->text(), "x");
+}
