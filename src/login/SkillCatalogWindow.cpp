@@ -18,16 +18,16 @@
 namespace melvarin {
 
 namespace {
-struct CatalogWindowSpec {
+struct CatalogCopy {
     int grade;
     const char* name;
     const char* caption;  // UTF-8
 };
-constexpr CatalogWindowSpec kCatalogWindows[] = {
+constexpr CatalogCopy kCatalogWindows[] = {
     {2, "Form32", "مهارات ثاني"}, {3, "Form36", "مهارات ثالث"}, {4, "Form5", "مهارات رابع"},
     {5, "Form10", "مهارات خامس"}, {6, "Form25", "مهارات سادس"},
 };
-const CatalogWindowSpec* specOf(int grade) {
+const CatalogCopy* copyOf(int grade) {
     for (const auto& s : kCatalogWindows)
         if (s.grade == grade) return &s;
     return nullptr;
@@ -67,9 +67,9 @@ QString catalogFull() {
 
 SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
     : QDialog(parent), grade_(grade), fileNo_(DataFiles::catalogFileNumber(grade)) {
-    const CatalogWindowSpec* spec = specOf(grade);
-    Q_ASSERT(spec);
-    setupWindow(this, QString::fromLatin1(spec->name), QString::fromUtf8(spec->caption), 9330,
+    const CatalogCopy* copy = copyOf(grade);
+    Q_ASSERT(copy);
+    setupWindow(this, QString::fromLatin1(copy->name), QString::fromUtf8(copy->caption), 9330,
                 7005);
 
     const QString codeHeading = QStringLiteral("الرمز");
@@ -201,7 +201,7 @@ void SkillCatalogWindow::saveSkill() {
 }
 
 std::unique_ptr<QDialog> makeSkillCatalogWindow(int grade) {
-    if (!specOf(grade)) return nullptr;
+    if (!copyOf(grade)) return nullptr;
     return std::make_unique<SkillCatalogWindow>(grade);
 }
 
