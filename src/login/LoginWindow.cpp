@@ -9,9 +9,15 @@
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
 #include "data/TextUtil.h"
+#include "login/ClassNames.h"
+#include "login/ClassRosterWindow.h"
+#include "login/Maintenance.h"
+#include "login/Messages.h"
+#include "login/PupilImportWindow.h"
 #include "login/Windows.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
+#include "results/ResultsWindows.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -26,7 +32,8 @@ LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
 
     const QString enterHint = QStringLiteral("ادخل كلمة السر واضغط انتر");
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("الصف"), 6360, 1080, 495, 255);
-    auto* hintGrade = makeLabel(this, QStringLiteral("Label6_0"), QStringLiteral("اختر الصف"), 5040, 720);
+    auto* hintGrade =
+        makeLabel(this, QStringLiteral("Label6_0"), QStringLiteral("اختر الصف"), 5040, 720);
     hintGrade->setAlignment(Qt::AlignCenter);
     grade_ = makeDropDown(this, QStringLiteral("c"), 4800, 960, 1335, 315);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("الفصل"), 3000, 1080, 495, 255);
@@ -39,9 +46,10 @@ LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
     makeLabel(this, QStringLiteral("Label6_3"), enterHint, 840, 2640);
     password_ = makeTextBox(this, QStringLiteral("te"), 1320, 3000, 1215, 375, true);
     password_->setAlignment(Qt::AlignRight);
-    firstHalf_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("النصف الاول"), 5160, 3720, 975, 615);
-    secondHalf_ =
-        makeButton(this, QStringLiteral("Command7"), QStringLiteral("النصف الثاني"), 2280, 3720, 1095, 615);
+    firstHalf_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("النصف الاول"), 5160,
+                            3720, 975, 615);
+    secondHalf_ = makeButton(this, QStringLiteral("Command7"), QStringLiteral("النصف الثاني"), 2280,
+                             3720, 1095, 615);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("المعلم"), 4320, 5520, 855, 255);
     makeLabel(this, QStringLiteral("Label6_4"), enterHint, 1800, 5040);
     teacher_ = makeTextBox(this, QStringLiteral("tm"), 1800, 5400, 2175, 375, true);
@@ -56,6 +64,9 @@ LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
     connect(firstHalf_, &QPushButton::clicked, this, &LoginWindow::loginFirstHalf);
     connect(secondHalf_, &QPushButton::clicked, this, &LoginWindow::loginSecondHalf);
     connect(teacher_, &QLineEdit::returnPressed, this, &LoginWindow::teacherEnter);
+
+    buildNameEditor();
+    buildMaintenanceButtons();
 }
 
 bool LoginWindow::load(SingleInstance& instance) {
@@ -67,8 +78,9 @@ bool LoginWindow::load(SingleInstance& instance) {
     DataFiles& data = dataFiles();
     data.setToday(platform().today());
     if (auto failed = data.openDataFiles()) {
-        platform().message(this, QStringLiteral("تعذر فتح ملف البيانات \"%1\" او انشاؤه، ولا يمكن تشغيل البرنامج")
-                                     .arg(*failed));
+        platform().message(
+            this, QStringLiteral("تعذر فتح ملف البيانات \"%1\" او انشاؤه، ولا يمكن تشغيل البرنامج")
+                      .arg(*failed));
         return false;
     }
     fillOneToSix(grade_);
@@ -77,10 +89,9 @@ bool LoginWindow::load(SingleInstance& instance) {
 }
 
 void LoginWindow::listClass() {
-    const int g = roundHalfEven(numericValue(grade_->currentText()));
-    const int c = roundHalfEven(numericValue(class_->currentText()));
-    if (g < 1 || c < 1) return;
-    const int fileNo = FileNo::classFile(g, c);
+    const ChosenClass chosen = chosenClass(grade_, class_);
+    if (!chosen.chosen()) return;
+    const int fileNo = FileNo::classFile(chosen.grade, chosen.cls);
     names_->clear();
     recordNumbers_.clear();
     DataFiles& data = dataFiles();
@@ -100,10 +111,11 @@ void LoginWindow::listClass() {
 bool LoginWindow::chosenPupil(int& grade, int& cls, int& record) const {
     const int index = names_->currentIndex();
     if (index < 0 || index >= recordNumbers_.size()) return false;
-    grade = roundHalfEven(numericValue(grade_->currentText()));
-    cls = roundHalfEven(numericValue(class_->currentText()));
+    const ChosenClass chosen = chosenClass(grade_, class_);
+    grade = chosen.grade;
+    cls = chosen.cls;
     record = roundHalfEven(numericValue(recordNumbers_[index]));
-    return grade >= 1 && cls >= 1;
+    return chosen.chosen();
 }
 
 void LoginWindow::handTo(std::unique_ptr<QDialog> window, int record) {
@@ -147,6 +159,51 @@ void LoginWindow::teacherEnter() {
     } else if (t != codes.secondCode) {
         platform().message(this, kWrongPassword);
     }
+}
+
+void LoginWindow::buildMaintenanceButtons() {
+    struct Hidden {
+        const char* name;
+        int left, top, width, height;
+        void (*click)(LoginWindow*);
+    };
+    static const Hidden buttons[] = {
+        {"Command1", 6000, 1800, 1575, 495, [](LoginWindow* w) { w->markNameParts(); }},
+        {"Command2", 4560, 6000, 975, 615,
+         [](LoginWindow*) {
+             PupilImportWindow window;
+             platform().showModal(&window);
+         }},
+        {"Command3", 1200, 1920, 975, 375, [](LoginWindow* w) { w->exportOldFormat(); }},
+        {"Command4", 6000, 6000, 1215, 495,
+         [](LoginWindow*) {
+             ClassRosterWindow window;
+             platform().showModal(&window);
+         }},
+        {"Command5", 360, 840, 615, 975,
+         [](LoginWindow*) { platform().showModal(makeClassResultsWindow(5).get()); }},
+    };
+    for (const Hidden& h : buttons) {
+        const QString name = QString::fromLatin1(h.name);
+        QPushButton* b = makeButton(this, name, name, h.left, h.top, h.width, h.height);
+        b->setVisible(false);
+        connect(b, &QPushButton::clicked, this, [this, &h] { h.click(this); });
+    }
+}
+
+void LoginWindow::markNameParts() {
+    const ChosenClass chosen = chosenClass(grade_, class_);
+    if (!chosen.chosen()) return;
+    if (!melvarin::markNameParts(dataFiles(), chosen.grade, chosen.cls)) {
+        platform().message(this, Messages::writeFailed());
+        return;
+    }
+    platform().message(this, QStringLiteral("تم الارسال"));
+}
+
+void LoginWindow::exportOldFormat() {
+    if (auto failed = melvarin::exportOldFormat(dataFiles()))
+        platform().message(this, QStringLiteral("تعذر الحفظ في الملف \"%1\"").arg(*failed));
 }
 
 }  // namespace melvarin

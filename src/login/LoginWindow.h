@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <array>
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -13,7 +15,9 @@ namespace melvarin {
 class SingleInstance;
 
 // The start-up window: a pupil chooses grade, class and name and logs in to a half-year's
-// test; the teacher types the teacher code to reach the teacher menu.
+// test; the teacher types the teacher code to reach the teacher menu. With the master code
+// the teacher corrects and adds pupils' names in the name editor, a frame at the window's
+// right that is seen only while the window is widened.
 class LoginWindow : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +40,23 @@ private:
     bool chosenPupil(int& grade, int& cls, int& record) const;
     void handTo(std::unique_ptr<QDialog> window, int record);
 
+    // The name editor.
+    void buildNameEditor();
+    void openEditorFromHeading();
+    void openEditorByButton();
+    // Puts the chosen pupil's name parts into the boxes and locks the lists.
+    void fillEditor(int grade, int cls, int record);
+    void closeEditor(const QString& message);
+    void saveNames();
+    void appendPupil();
+    // The window's outer width in twips, as the editor widens and narrows it.
+    void setOuterWidth(int width);
+
+    // The maintenance buttons, which are never shown.
+    void buildMaintenanceButtons();
+    void markNameParts();
+    void exportOldFormat();
+
     QComboBox* grade_;
     QComboBox* class_;
     QComboBox* names_;
@@ -44,6 +65,8 @@ private:
     QPushButton* firstHalf_;
     QPushButton* secondHalf_;
     QTimer* timer1_;
+    QGroupBox* editor_;
+    std::array<QLineEdit*, 4> nameParts_{};
     QStringList recordNumbers_;
 };
 

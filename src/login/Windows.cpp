@@ -1,5 +1,6 @@
 #include "login/Windows.h"
 
+#include "login/TeacherMenu.h"
 #include "ui/StandInWindow.h"
 
 namespace melvarin {
@@ -25,7 +26,7 @@ std::unique_ptr<QDialog> makeSecondHalfWindow(int grade) {
 }
 
 std::unique_ptr<QDialog> makeTeacherMenu() {
-    return std::make_unique<StandInWindow>(QStringLiteral("Form4"), QStringLiteral("Form4"));
+    return std::make_unique<TeacherMenu>();
 }
 
 }  // namespace melvarin

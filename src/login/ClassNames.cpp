@@ -1,0 +1,26 @@
+#include "login/ClassNames.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include "data/DataFiles.h"
+#include "data/NumericText.h"
+
+namespace melvarin {
+
+ChosenClass chosenClass(const QComboBox* grade, const QComboBox* cls) {
+    return {roundHalfEven(numericValue(grade->currentText())),
+            roundHalfEven(numericValue(cls->currentText()))};
+}
+
+void showClassNames(const QComboBox* grade, const QComboBox* cls, QListWidget* names) {
+    const ChosenClass chosen = chosenClass(grade, cls);
+    if (!chosen.chosen()) return;
+    DataFiles& data = dataFiles();
+    const int fileNo = FileNo::classFile(chosen.grade, chosen.cls);
+    const int count = data.recordCount(fileNo);
+    names->clear();
+    for (int r = 1; r <= count; ++r) names->addItem(data.readPupil(fileNo, r).fullName());
+}
+
+}  // namespace melvarin

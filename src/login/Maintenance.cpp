@@ -1,0 +1,48 @@
+#include "login/Maintenance.h"
+
+#include "data/DataFiles.h"
+
+namespace melvarin {
+
+namespace {
+struct OldFormatExport {
+    int grade, cls, fileNo;
+    const char* fileName;
+};
+constexpr OldFormatExport kExports[] = {
+    {4, 1, 141, "asf41.mdb"},
+    {4, 2, 142, "asf42.mdb"},
+    {5, 1, 151, "asf51.mdb"},
+    {5, 2, 152, "asf52.mdb"},
+};
+}  // namespace
+
+bool markNameParts(DataFiles& data, int grade, int cls) {
+    const int fileNo = FileNo::classFile(grade, cls);
+    for (int r = 1; r <= data.recordCount(fileNo); ++r) {
+        PupilRecord pupil = data.readPupil(fileNo, r);
+        const QString mark = QStringLiteral("= %1 =").arg(r);
+        pupil.setText(1, mark);
+        pupil.setText(3, mark);
+        if (!data.writePupil(fileNo, r, pupil)) return false;
+    }
+    return true;
+}
+
+std::optional<QString> exportOldFormat(DataFiles& data) {
+    // A second export in the same run finds the files still open and reuses them.
+    for (const auto& e : kExports) {
+        const QString name = QString::fromLatin1(e.fileName);
+        if (!data.openFile(e.fileNo, name, OldPupilRecord::Size)) return name;
+    }
+    for (const auto& e : kExports) {
+        const int classFile = FileNo::classFile(e.grade, e.cls);
+        for (int r = 1; r <= data.classCount(e.grade, e.cls); ++r) {
+            const OldPupilRecord old = OldPupilRecord::fromPupil(data.readPupil(classFile, r));
+            if (!data.write(e.fileNo, r, old)) return QString::fromLatin1(e.fileName);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace melvarin

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace melvarin {
+
+class DataFiles;
+
+// Writes "= r =" into the second and fourth name parts of every record r of a class, so
+// each pupil's full name shows the record it lies in. False when a record could not be
+// written.
+bool markNameParts(DataFiles& data, int grade, int cls);
+
+// Copies classes 4/1, 4/2, 5/1 and 5/2 into the older record format (asf41.mdb ... asf52.mdb),
+// as many records as each class held at start-up. The old files are written over from
+// record 1 and stay open for the rest of the run. Returns the name of a file that could not
+// be opened or written.
+std::optional<QString> exportOldFormat(DataFiles& data);
+
+}  // namespace melvarin

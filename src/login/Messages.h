@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace melvarin {
+
+// The refusals and failures that the teacher's windows report in a message box.
+namespace Messages {
+inline QString writeFailed() {
+    return QStringLiteral("تعذر الحفظ في الملف");
+}
+inline QString classFull() {
+    return QStringLiteral("لا يتسع الفصل لاكثر من 51 طالبا");
+}
+inline QString leftOut(int count) {
+    return QStringLiteral("لم ينقل %1 من الطلاب لان الفصل لا يتسع لاكثر من 51 طالبا").arg(count);
+}
+}  // namespace Messages
+
+}  // namespace melvarin

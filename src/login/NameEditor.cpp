@@ -1,0 +1,137 @@
+// The name editor of the login window: the master code opens it on the chosen pupil; it
+// corrects that pupil's four name parts or appends a new pupil to the chosen class.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "data/DataFiles.h"
+#include "data/NumericText.h"
+#include "data/TextUtil.h"
+#include "login/ClassNames.h"
+#include "login/DoubleClick.h"
+#include "login/LoginWindow.h"
+#include "login/Messages.h"
+#include "platform/Platform.h"
+#include "ui/Widgets.h"
+
+namespace melvarin {
+
+namespace {
+// Outer widths in twips. The frame lies past the normal client area; the open width shows
+// all of it, both buttons included.
+constexpr int kClosedWidth = 8190;
+constexpr int kOpenWidth = 11820;
+// Outer width minus client width: the window's borders.
+constexpr int kBorderWidth = 8190 - 7965;
+}  // namespace
+
+void LoginWindow::buildNameEditor() {
+    editor_ = makeFrame(this, QStringLiteral("F"), QStringLiteral("Frame1"), 8280, 480, 3255, 3975);
+    for (int i = 0; i < 4; ++i)
+        nameParts_[i] =
+            makeTextBox(editor_, QStringLiteral("nam_%1").arg(i), 120, 360 + 720 * i, 1335, 495);
+    auto* save = makeButton(editor_, QStringLiteral("Command9"), QStringLiteral("حفظ"), 240, 3240,
+                            1215, 495);
+    auto* append = makeButton(editor_, QStringLiteral("Command10"), QStringLiteral("جديد"), 1680,
+                              3240, 1215, 495);
+    editor_->setVisible(false);
+    auto* byButton = makeButton(this, QStringLiteral("Command8"), QStringLiteral("الاسم"), 5640,
+                                4800, 1215, 495);
+    byButton->setVisible(false);
+
+    onDoubleClick(findChild<QWidget*>(QStringLiteral("Label4")),
+                  [this] { openEditorFromHeading(); });
+    connect(byButton, &QPushButton::clicked, this, &LoginWindow::openEditorByButton);
+    connect(save, &QPushButton::clicked, this, &LoginWindow::saveNames);
+    connect(append, &QPushButton::clicked, this, &LoginWindow::appendPupil);
+}
+
+void LoginWindow::setOuterWidth(int width) {
+    setFixedWidth(twips(width - kBorderWidth));
+}
+
+void LoginWindow::openEditorFromHeading() {
+    const std::optional<QString> code =
+        platform().input(this, QStringLiteral("ادخل كلمة سر"), true);
+    if (code.value_or(QString()) != dataFiles().codes().masterCode) {
+        platform().message(this, QStringLiteral("كلمة السر غير صحيحة"));
+        return;
+    }
+    int g = 0, c = 0, r = 0;
+    if (!chosenPupil(g, c, r)) return;
+    fillEditor(g, c, r);
+    editor_->setVisible(true);
+    setOuterWidth(kOpenWidth);
+}
+
+void LoginWindow::openEditorByButton() {
+    if (numericValue(teacher_->text()) != numericValue(dataFiles().codes().masterCode)) return;
+    setOuterWidth(kOpenWidth);
+    editor_->setVisible(true);
+    int g = 0, c = 0, r = 0;
+    if (chosenPupil(g, c, r)) fillEditor(g, c, r);
+}
+
+void LoginWindow::fillEditor(int grade, int cls, int record) {
+    const PupilRecord pupil = dataFiles().readPupil(FileNo::classFile(grade, cls), record);
+    for (int i = 0; i < 4; ++i) nameParts_[i]->setText(trimSpaces(pupil.text(i)));
+    for (QWidget* list : {static_cast<QWidget*>(grade_), static_cast<QWidget*>(class_),
+                          static_cast<QWidget*>(names_)})
+        list->setEnabled(false);
+}
+
+void LoginWindow::closeEditor(const QString& message) {
+    grade_->setEnabled(true);
+    class_->setEnabled(true);
+    names_->setEnabled(true);
+    platform().message(this, message);
+    editor_->setVisible(false);
+    listClass();
+    setOuterWidth(kClosedWidth);
+}
+
+void LoginWindow::saveNames() {
+    int g = 0, c = 0, r = 0;
+    if (!chosenPupil(g, c, r)) return;
+    const int fileNo = FileNo::classFile(g, c);
+    PupilRecord pupil = dataFiles().readPupil(fileNo, r);
+    for (int i = 0; i < 4; ++i) pupil.setText(i, trimSpaces(nameParts_[i]->text()));
+    if (!dataFiles().writePupil(fileNo, r, pupil)) {
+        platform().message(this, Messages::writeFailed());
+        return;
+    }
+    closeEditor(QStringLiteral("تم التغيير"));
+}
+
+void LoginWindow::appendPupil() {
+    const ChosenClass chosen = chosenClass(grade_, class_);
+    if (!chosen.chosen()) return;
+    DataFiles& data = dataFiles();
+    const int fileNo = FileNo::classFile(chosen.grade, chosen.cls);
+    const int n = data.recordCount(fileNo);
+    if (n > 1 && names_->currentIndex() < 0) return;
+    if (n >= kPupilSlots) {
+        platform().message(this, Messages::classFull());
+        return;
+    }
+    PupilRecord pupil;
+    pupil.setRecNumber(n + 1);
+    for (int i = 0; i < 4; ++i) {
+        const QString part = trimSpaces(nameParts_[i]->text());
+        if (part.isEmpty()) {
+            platform().message(this, QStringLiteral("خطاء"));
+            return;
+        }
+        pupil.setText(i, part);
+    }
+    pupil.setPassword(data.codes().defaultPassword);
+    if (!data.writePupil(fileNo, n + 1, pupil)) {
+        platform().message(this, Messages::writeFailed());
+        return;
+    }
+    closeEditor(QStringLiteral("تمت الاضافه"));
+}
+
+}  // namespace melvarin

@@ -1,0 +1,72 @@
+#include "login/PupilImport.h"
+
+#include <cmath>
+
+#include "data/DataFiles.h"
+#include "data/NumericText.h"
+#include "data/TextUtil.h"
+
+namespace melvarin {
+
+namespace {
+// A grade or class number as the distribution accepts it: a whole number from 1 to 6.
+int wholeOneToSix(const QString& text) {
+    const double v = numericValue(text);
+    return (v >= 1 && v <= 6 && v == std::floor(v)) ? int(v) : 0;
+}
+}  // namespace
+
+Distribution distributeStaging(DataFiles& data, int count) {
+    int placed[6][6] = {};
+    Distribution d;
+    for (int r = 1; r <= count; ++r) {
+        const PupilRecord pupil = data.readPupil(FileNo::Staging, r);
+        const int g = wholeOneToSix(pupil.text(5));
+        const int c = wholeOneToSix(pupil.text(6));
+        if (g == 0 || c == 0) continue;
+        int& n = placed[g - 1][c - 1];
+        if (n >= kPupilSlots) {
+            ++d.leftOut;
+            continue;
+        }
+        if (!data.writePupil(FileNo::classFile(g, c), n + 1, pupil)) {
+            d.written = false;
+            return d;
+        }
+        ++n;
+        ++d.placed;
+    }
+    return d;
+}
+
+std::optional<int> stageOutsidePupils(DataFiles& data) {
+    const int n = data.recordCount(FileNo::OutsideList);
+    const QString password = data.codes().defaultPassword;
+    for (int i = 1; i <= n; ++i) {
+        const auto outside = data.read<OutsidePupilRecord>(FileNo::OutsideList, i);
+        PupilRecord pupil;
+        // The outside name is taken whole, byte for byte, as the other system wrote it.
+        pupil.setRawAt(PupilRecord::textOffset(0), outside.rawOutsideName());
+        pupil.setText(5, QString::number(outside.grade()));
+        pupil.setText(6, QString::number(outside.classNumber()));
+        pupil.setPassword(password);
+        pupil.setRecNumber(i);
+        if (!data.writePupil(FileNo::Staging, i, pupil)) return std::nullopt;
+    }
+    return n;
+}
+
+PupilRecord stagingRecordFromRow(const QStringList& fields, int row,
+                                 const QString& defaultPassword) {
+    auto field = [&](int i) { return trimSpaces(fields.value(i)).left(20); };
+    PupilRecord pupil;
+    for (int k = 0; k < 4; ++k) pupil.setText(k, field(3 + k));
+    pupil.setText(4, field(0));
+    pupil.setText(5, field(12));
+    pupil.setText(6, field(14));
+    pupil.setPassword(defaultPassword);
+    pupil.setRecNumber(row);
+    return pupil;
+}
+
+}  // namespace melvarin

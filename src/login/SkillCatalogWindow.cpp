@@ -1,0 +1,208 @@
+#include "login/SkillCatalogWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "data/DataFiles.h"
+#include "data/NumericText.h"
+#include "data/TextUtil.h"
+#include "login/DoubleClick.h"
+#include "login/Messages.h"
+#include "platform/Platform.h"
+#include "ui/Widgets.h"
+
+namespace melvarin {
+
+namespace {
+struct CatalogCopy {
+    int grade;
+    const char* name;
+    const char* caption;  // UTF-8
+};
+constexpr CatalogCopy kCatalogWindows[] = {
+    {2, "Form32", "مهارات ثاني"}, {3, "Form36", "مهارات ثالث"}, {4, "Form5", "مهارات رابع"},
+    {5, "Form10", "مهارات خامس"}, {6, "Form25", "مهارات سادس"},
+};
+const CatalogCopy* copyOf(int grade) {
+    for (const auto& s : kCatalogWindows)
+        if (s.grade == grade) return &s;
+    return nullptr;
+}
+
+const char* const kTagProperty = "tag";
+
+// Page geometry in twips: columns from the left (status, skill, code), the scroll bar
+// beside the page.
+constexpr int kRowTop = 480, kRowHeight = 300;
+constexpr int kStatusLeft = 480, kStatusWidth = 1140;
+constexpr int kSkillLeft = 1680, kSkillWidth = 5880;
+constexpr int kCodeLeft = 7620, kCodeWidth = 1200;
+
+QLabel* makeCell(QWidget* parent, const QString& name, int left, int top, int width) {
+    QLabel* cell = makeLabel(parent, name, QString(), left, top, width, kRowHeight);
+    cell->setFrameShape(QFrame::Box);
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setAutoFillBackground(true);
+    QPalette white = cell->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    cell->setPalette(white);
+    return cell;
+}
+
+QString indexed(const char* name, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+QString codeRefused() {
+    return QStringLiteral("رمز المهاره عدد صحيح من -32768 الى 32767، ولم يتم الحفظ");
+}
+QString catalogFull() {
+    return QStringLiteral("لا يتسع دليل المهارات لاكثر من 40 مهاره");
+}
+}  // namespace
+
+SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
+    : QDialog(parent), grade_(grade), fileNo_(DataFiles::catalogFileNumber(grade)) {
+    const CatalogCopy* copy = copyOf(grade);
+    Q_ASSERT(copy);
+    setupWindow(this, QString::fromLatin1(copy->name), QString::fromUtf8(copy->caption), 9330,
+                7005);
+
+    const QString codeHeading = QStringLiteral("الرمز");
+    const QString skillHeading = QStringLiteral("المهاره");
+    makeLabel(this, indexed("Label2", 0), codeHeading, kCodeLeft, 120, kCodeWidth, 300)
+        ->setAlignment(Qt::AlignCenter);
+    makeLabel(this, indexed("Label2", 1), skillHeading, kSkillLeft, 120, kSkillWidth, 300)
+        ->setAlignment(Qt::AlignCenter);
+    makeLabel(this, indexed("Label2", 2), QStringLiteral("الحاله"), kStatusLeft, 120, kStatusWidth,
+              300)
+        ->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < Rows; ++i) {
+        const int top = kRowTop + i * kRowHeight;
+        codeCells_[i] = makeCell(this, indexed("l1", i), kCodeLeft, top, kCodeWidth);
+        skillCells_[i] = makeCell(this, indexed("l2", i), kSkillLeft, top, kSkillWidth);
+        statusCells_[i] = makeCell(this, indexed("l3", i), kStatusLeft, top, kStatusWidth);
+        // A wording is shown from its start: stored with its trailing blanks, a centred one
+        // would be pushed out of its cell.
+        skillCells_[i]->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        onDoubleClick(skillCells_[i], [this, i] { editSkill(i); });
+    }
+
+    page_ = new QScrollBar(Qt::Vertical, this);
+    page_->setObjectName(QStringLiteral("v"));
+    page_->setGeometry(twipsRect(120, kRowTop, 255, Rows * kRowHeight));
+    page_->setRange(0, 32767);
+    page_->setSingleStep(1);
+    page_->setPageStep(1);
+    page_->setValue(1);
+    connect(page_, &QScrollBar::valueChanged, this, &SkillCatalogWindow::showCatalogPage);
+
+    const int headTop = 4320, boxTop = 4620;
+    makeLabel(this, indexed("Label1", 0), codeHeading, kCodeLeft, headTop, kCodeWidth, 255)
+        ->setAlignment(Qt::AlignCenter);
+    // The code reads right to left: its first number stands rightmost.
+    for (int k = 0; k < 3; ++k)
+        code_[k] = makeTextBox(this, indexed("nx", k), kCodeLeft + 840 - 420 * k, boxTop, 360, 375);
+    makeLabel(this, indexed("Label1", 1), skillHeading, kSkillLeft, headTop, kSkillWidth, 255)
+        ->setAlignment(Qt::AlignCenter);
+    wording_ = makeTextBox(this, QStringLiteral("tx"), kSkillLeft, boxTop, kSkillWidth, 375);
+    makeLabel(this, indexed("Label1", 2), QStringLiteral("اساسيه"), kStatusLeft, headTop,
+              kStatusWidth, 255)
+        ->setAlignment(Qt::AlignCenter);
+    auto* basic = new QCheckBox(this);
+    basic->setObjectName(QStringLiteral("ch"));
+    basic->setGeometry(twipsRect(kStatusLeft + 420, boxTop, 300, 375));
+    makeLabel(this, indexed("Label1", 3), QStringLiteral("مطلوبه حاليا"), kStatusLeft, 5100,
+              kStatusWidth, 255)
+        ->setAlignment(Qt::AlignCenter);
+    auto* required = new QCheckBox(this);
+    required->setObjectName(QStringLiteral("Check1"));
+    required->setGeometry(twipsRect(kStatusLeft + 420, 5400, 300, 375));
+
+    target_ = makeLabel(this, QStringLiteral("lf"), QStringLiteral("0"), kCodeLeft, 5400,
+                        kCodeWidth, 375);
+    target_->setAlignment(Qt::AlignCenter);
+    save_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Command1"), 5880, 5340,
+                       1695, 495);
+    connect(save_, &QPushButton::clicked, this, &SkillCatalogWindow::saveSkill);
+
+    target_->setText(QString::number(dataFiles().skillCount(grade_) + 1));
+}
+
+void SkillCatalogWindow::showCatalogPage() {
+    const int first = page_->value() + 1;
+    for (int i = 0; i < Rows; ++i) {
+        codeCells_[i]->clear();
+        skillCells_[i]->clear();
+        statusCells_[i]->clear();
+        skillCells_[i]->setProperty(kTagProperty, QString());
+    }
+    DataFiles& data = dataFiles();
+    const int count = data.skillCount(grade_);
+    for (int i = 0; i < Rows && first + i <= count; ++i) {
+        const int r = first + i;
+        skillCells_[i]->setText(data.readSkill(fileNo_, r).text());
+        skillCells_[i]->setProperty(kTagProperty, QString::number(r));
+    }
+}
+
+void SkillCatalogWindow::editSkill(int row) {
+    const int r = roundHalfEven(numericValue(skillCells_[row]->property(kTagProperty).toString()));
+    if (r < 1) return;
+    const SkillRecord skill = dataFiles().readSkill(fileNo_, r);
+    target_->setText(QString::number(r));
+    wording_->setText(trimSpaces(skill.text()));
+}
+
+void SkillCatalogWindow::saveSkill() {
+    // Codes are checked first, so a refused save leaves the catalog and its count as they were.
+    std::array<int, 3> codes{};
+    for (int k = 0; k < 3; ++k) {
+        const double value = std::nearbyint(numericValue(code_[k]->text()));
+        if (!(value >= -32768 && value <= 32767)) {
+            platform().message(this, codeRefused());
+            return;
+        }
+        codes[k] = int(value);
+    }
+
+    DataFiles& data = dataFiles();
+    const int count = data.skillCount(grade_);
+    int r = roundHalfEven(numericValue(target_->text()));
+    const bool appending = r > count;
+    SkillRecord skill;
+    if (appending) {
+        if (count >= MaxSkills) {
+            platform().message(this, catalogFull());
+            return;
+        }
+        r = count + 1;
+        skill.setRecNumber(r);
+    } else {
+        skill = data.readSkill(fileNo_, r);
+    }
+    for (int k = 0; k < 3; ++k) skill.setCodePart(k, codes[k]);
+    skill.setText(trimSpaces(wording_->text()));
+    skill.setSubject(QStringLiteral("Qorvane"));
+    if (!data.writeSkill(fileNo_, r, skill)) {
+        platform().message(this, Messages::writeFailed());
+        return;
+    }
+    if (appending) data.setSkillCount(grade_, r);
+
+    target_->setText(QString::number(data.skillCount(grade_) + 1));
+    for (QLineEdit* box : code_) box->clear();
+    wording_->clear();
+    showCatalogPage();
+}
+
+std::unique_ptr<QDialog> makeSkillCatalogWindow(int grade) {
+    if (!copyOf(grade)) return nullptr;
+    return std::make_unique<SkillCatalogWindow>(grade);
+}
+
+}  // namespace melvarin

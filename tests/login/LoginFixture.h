@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "login/LoginWindow.h"
+#include "platform/SingleInstance.h"
+#include "support/TestData.h"
+
+namespace melvarin::testing {
+
+// A login window loaded over a temporary data folder, its single-instance lock in a
+// folder of its own.
+struct LoginFixture {
+    LoginFixture() {
+        loaded = window.load(instance);
+        window.show();
+    }
+
+    template <class T = QWidget>
+    T* child(const QString& name) {
+        T* w = window.findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QComboBox* names() { return child<QComboBox>(QStringLiteral("Co")); }
+
+    // Chooses grade and class (which lists the class) and, from 0 on, a name.
+    void choose(int grade, int cls, int nameIndex = -1) {
+        chooseEntry(child<QComboBox>(QStringLiteral("c")), grade - 1);
+        chooseEntry(child<QComboBox>(QStringLiteral("c1")), cls - 1);
+        if (nameIndex >= 0) chooseEntry(names(), nameIndex);
+    }
+    void type(const QString& box, const QString& text) {
+        auto* edit = child<QLineEdit>(box);
+        edit->clear();
+        typeText(edit, text);
+    }
+    void click(const QString& button) { child<QPushButton>(button)->click(); }
+
+    TestEnvironment env;
+    QTemporaryDir lockDir;
+    SingleInstance instance{lockDir.filePath(QStringLiteral("melvarin.lock"))};
+    LoginWindow window;
+    bool loaded = false;
+};
+
+// Pupils named by a prefix and their position, all with one password.
+inline QList<PupilRecord> numberedPupils(int count,
+                                         const QString& password = QStringLiteral("1234")) {
+    QList<PupilRecord> pupils;
+    for (int i = 1; i <= count; ++i)
+        pupils.append(
+            TestEnvironment::pupil({QStringLiteral("طالب"), QString::number(i)}, password, i));
+    return pupils;
+}
+
+}  // namespace melvarin::testing

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <cstring>
+
+#include "LoginFixture.h"
+#include "ui/Widgets.h"
+
+using namespace melvarin;
+using namespace melvarin::testing;
+
+namespace {
+const QString kWrongPassword = QStringLiteral("كلمة السر غير صحيحه");
+// A record number as the name list keeps it: the digits, then spaces to 40 characters.
+QString paddedNumber(const char* digits) {
+    return QString::fromLatin1(digits) + QString(40 - int(strlen(digits)), QLatin1Char(' '));
+}
+}  // namespace
+
+TEST(ListClass, ListsTheClassInRecordOrder) {
+    LoginFixture f;
+    f.env.addPupils(
+        5, 2,
+        {TestEnvironment::pupil({"احمد", "", "علي"}, "1"), TestEnvironment::pupil({"سعد"}, "2"),
+         TestEnvironment::pupil({"خالد", "فهد"}, "3")});
+    f.choose(5, 2);
+    QComboBox* names = f.names();
+    ASSERT_EQ(names->count(), 3);
+    EXPECT_EQ(names->itemText(0), QStringLiteral("احمد علي"));
+    EXPECT_EQ(names->itemText(1), QStringLiteral("سعد"));
+    EXPECT_EQ(names->itemText(2), QStringLiteral("خالد فهد"));
+    EXPECT_EQ(names->currentIndex(), -1);
+    EXPECT_EQ(f.window.recordNumbers(),
+              QStringList({paddedNumber("1"), paddedNumber("2"), paddedNumber("3")}));
+    EXPECT_TRUE(f.env.fake.messages.isEmpty());
+}
+
+TEST(ListClass, StopsAt51NamesWithTheMessage51) {
+    LoginFixture f;
+    f.env.addPupils(3, 4, numberedPupils(52));
+    f.choose(3, 4);
+    EXPECT_EQ(f.names()->count(), 51);
+    EXPECT_EQ(f.names()->itemText(50), QStringLiteral("طالب 51"));
+    EXPECT_EQ(f.env.fake.messages, QStringList({"51"}));
+}
+
+TEST(ListClass, AGradeAloneListsNothing) {
+    LoginFixture f;
+    f.env.addPupils(5, 1, numberedPupils(2));
+    chooseEntry(f.child<QComboBox>("c"), 4);
+    EXPECT_EQ(f.names()->count(), 0);
+}
+
+TEST(PupilLogin, ComparesTrimmedPasswordsAndTakesTheMasterCodeOnlyInTheSecondHalf) {
+    struct Row {
+        const char* name;
+        const char* button;
+        const char* typed;
+        const char* window;  // null: refused with the message
+    };
+    const Row rows[] = {
+        {"first half, right", "Command6", "1234", "Form9"},
+        {"first half, spaces around", "Command6", "  1234 ", "Form9"},
+        {"first half, wrong", "Command6", "1243", nullptr},
+        {"first half, master code", "Command6", "9026", nullptr},
+        {"second half, right", "Command7", "1234", "Form21"},
+        {"second half, spaces around", "Command7", " 1234  ", "Form21"},
+        {"second half, wrong", "Command7", "12345", nullptr},
+        {"second half, master code", "Command7", "9026", "Form21"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoginFixture f;
+        f.env.addPupils(
+            5, 3,
+            {TestEnvironment::pupil({"سعد"}, "1"), TestEnvironment::pupil({"فهد", "علي"}, "1234")});
+        f.choose(5, 3, 1);
+        f.type("te", QString::fromUtf8(row.typed));
+        QStringList handed;
+        f.env.fake.queueModal([&](QDialog* w) {
+            for (const char* label : {"l", "c", "c1", "cm"}) handed.append(labelText(w, label));
+        });
+        f.click(row.button);
+        if (row.window) {
+            EXPECT_EQ(f.env.fake.modalWindows, QStringList({row.window}));
+            EXPECT_EQ(handed, QStringList({"فهد علي", "5", "3", paddedNumber("2")}));
+            EXPECT_TRUE(f.env.fake.messages.isEmpty());
+            EXPECT_FALSE(f.window.isVisible());
+        } else {
+            EXPECT_TRUE(f.env.fake.modalWindows.isEmpty());
+            EXPECT_EQ(f.env.fake.messages, QStringList({kWrongPassword}));
+            EXPECT_TRUE(f.window.isVisible());
+            EXPECT_EQ(f.child<QLineEdit>("te")->text(), QString::fromUtf8(row.typed));
+        }
+    }
+}
+
+TEST(PupilLogin, RoutesEachGradeToItsTestWindow) {
+    struct Row {
+        int grade;
+        const char* firstHalf;  // null: no window opens
+    };
+    const Row rows[] = {{1, "Form9"}, {2, "Form9"}, {3, "Form9"},
+                        {4, nullptr}, {5, "Form9"}, {6, "Form26"}};
+    for (const Row& row : rows) {
+        for (const char* button : {"Command6", "Command7"}) {
+            SCOPED_TRACE(QStringLiteral("grade %1, %2").arg(row.grade).arg(button).toStdString());
+            LoginFixture f;
+            f.env.addPupils(row.grade, 1, {TestEnvironment::pupil({"سعد"}, "77")});
+            f.choose(row.grade, 1, 0);
+            f.type("te", "77");
+            f.click(button);
+            const bool second = QLatin1String(button) == QLatin1String("Command7");
+            const char* expected = second ? "Form21" : row.firstHalf;
+            EXPECT_EQ(f.env.fake.modalWindows, expected ? QStringList({expected}) : QStringList());
+            EXPECT_TRUE(f.env.fake.messages.isEmpty());
+            EXPECT_EQ(f.window.isVisible(), expected == nullptr);
+        }
+    }
+}
+
+TEST(PupilLogin, DoesNothingWithoutAChosenName) {
+    LoginFixture f;
+    f.env.addPupils(5, 1, {TestEnvironment::pupil({"سعد"}, "77")});
+    f.choose(5, 1);
+    f.type("te", "77");
+    f.click("Command6");
+    f.click("Command7");
+    EXPECT_TRUE(f.env.fake.modalWindows.isEmpty());
+    EXPECT_TRUE(f.env.fake.messages.isEmpty());
+}
+
+TEST(TeacherBox, TheTeacherCodeOpensTheMenuTheSecondWordIsIgnored) {
+    struct Row {
+        const char* name;
+        const char* typed;
+        QStringList modals;
+        QStringList messages;
+        bool stays;
+    };
+    const Row rows[] = {
+        {"teacher code", "3619", {"Form4"}, {}, false},
+        {"teacher code with spaces", " 3619 ", {"Form4"}, {}, false},
+        {"second word", "غضنث", {}, {}, true},
+        {"other word", "3620", {}, {kWrongPassword}, true},
+        {"master code", "9026", {}, {kWrongPassword}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoginFixture f;
+        f.type("tm", QString::fromUtf8(row.typed));
+        QTest::keyClick(f.child("tm"), Qt::Key_Return);
+        EXPECT_EQ(f.env.fake.modalWindows, row.modals);
+        EXPECT_EQ(f.env.fake.messages, row.messages);
+        EXPECT_EQ(f.window.isVisible(), row.stays);
+        EXPECT_EQ(f.child<QLineEdit>("tm")->text(), QString::fromUtf8(row.typed));
+    }
+}
+
+TEST(TeacherBox, OtherKeysOnlyType) {
+    LoginFixture f;
+    f.type("tm", "3619");
+    EXPECT_TRUE(f.env.fake.modalWindows.isEmpty());
+    EXPECT_EQ(f.child<QLineEdit>("tm")->text(), QStringLiteral("3619"));
+}
+
+TEST(SingleInstance, ASecondCopyEndsWithoutTouchingAFile) {
+    QTemporaryDir lockDir;
+    const QString lockPath = lockDir.filePath("melvarin.lock");
+    SingleInstance first(lockPath);
+    ASSERT_TRUE(first.acquire());
+
+    TestEnvironment env(false);
+    SingleInstance second(lockPath);
+    EXPECT_FALSE(second.acquire());
+    LoginWindow window;
+    SingleInstance third(lockPath);
+    EXPECT_FALSE(window.load(third));
+    EXPECT_TRUE(QDir(env.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(env.fake.messages.isEmpty());
+    EXPECT_EQ(window.findChild<QComboBox*>("c")->count(), 0);
+}
+
+TEST(LoginLoad, OffersGradesAndClassesAndTakesToday) {
+    LoginFixture f;
+    ASSERT_TRUE(f.loaded);
+    for (const char* list : {"c", "c1"}) {
+        QComboBox* box = f.child<QComboBox>(list);
+        ASSERT_EQ(box->count(), 6);
+        EXPECT_EQ(box->itemText(0), "1");
+        EXPECT_EQ(box->itemText(5), "6");
+        EXPECT_EQ(box->currentIndex(), -1);
+    }
+    EXPECT_EQ(f.env.data->todayText(), QStringLiteral("1438/03/14    "));
+    EXPECT_EQ(f.window.windowTitle(), QStringLiteral("برنامج Melvarin"));
+}

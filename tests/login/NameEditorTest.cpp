@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+#include "LoginFixture.h"
+#include "ui/Widgets.h"
+
+using namespace melvarin;
+using namespace melvarin::testing;
+
+namespace {
+const QString kMasterCode = QStringLiteral("9026");
+const QString kWrongCode = QStringLiteral("كلمة السر غير صحيحة");
+
+// Window client widths in pixels: the editor's open width shows the whole frame.
+constexpr int kClosedClient = (7965 + 7) / 15;
+
+struct EditorFixture : LoginFixture {
+    QGroupBox* frame() { return child<QGroupBox>("F"); }
+    QLineEdit* part(int i) { return child<QLineEdit>(QStringLiteral("nam_%1").arg(i)); }
+    void setParts(const QStringList& parts) {
+        for (int i = 0; i < 4; ++i) {
+            part(i)->clear();
+            typeText(part(i), parts.value(i));
+        }
+    }
+    // Double-clicks the heading of the name list, answering the code box.
+    void openEditor(std::optional<QString> code = kMasterCode) {
+        env.fake.queueInput(std::move(code));
+        QTest::mouseDClick(child("Label4"), Qt::LeftButton);
+    }
+    bool listsEnabled() {
+        return child("c")->isEnabled() && child("c1")->isEnabled() && child("Co")->isEnabled();
+    }
+    PupilRecord record(int grade, int cls, int r) {
+        return env.data->readPupil(FileNo::classFile(grade, cls), r);
+    }
+};
+
+// A pupil with answers and a password of its own, so a change to the names can be seen to
+// leave them alone.
+PupilRecord pupilWithResults(const QStringList& parts, int recNumber) {
+    PupilRecord p = TestEnvironment::pupil(parts, "4711", recNumber);
+    p.setStat(3, Stat::Right, 5);
+    p.setStat(3, Stat::Wrong, 2);
+    p.setAnswerDate(3, 14, 3, 1438);
+    p.setRawAt(4 + 40 * 9, QByteArray("spare"));
+    return p;
+}
+}  // namespace
+
+TEST(NameEditor, RefusesEveryAnswerButTheExactMasterCode) {
+    struct Row {
+        const char* name;
+        std::optional<QString> answer;
+    };
+    const Row rows[] = {
+        {"wrong code", QStringLiteral("1234")},
+        {"code followed by a space", QStringLiteral("9026 ")},
+        {"code after a space", QStringLiteral(" 9026")},
+        {"teacher code", QStringLiteral("3619")},
+        {"cancelled", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditorFixture f;
+        f.env.addPupils(5, 2, numberedPupils(3));
+        f.choose(5, 2, 0);
+        f.openEditor(row.answer);
+        EXPECT_EQ(f.env.fake.prompts, QStringList({"ادخل كلمة سر"}));
+        EXPECT_EQ(f.env.fake.hiddenInputs, std::vector<bool>({true}));
+        EXPECT_EQ(f.env.fake.messages, QStringList({kWrongCode}));
+        EXPECT_FALSE(f.frame()->isVisible());
+        EXPECT_TRUE(f.listsEnabled());
+        EXPECT_EQ(f.window.width(), kClosedClient);
+    }
+}
+
+TEST(NameEditor, OpensOnTheChosenPupilWithTheWholeFrameInView) {
+    EditorFixture f;
+    f.env.addPupils(
+        5, 2, {pupilWithResults({"  احمد ", "محمد", "", "علي"}, 1), pupilWithResults({"سعد"}, 2)});
+    f.choose(5, 2, 0);
+    f.openEditor();
+    EXPECT_TRUE(f.env.fake.messages.isEmpty());
+    ASSERT_TRUE(f.frame()->isVisible());
+    EXPECT_EQ(f.part(0)->text(), QStringLiteral("احمد"));
+    EXPECT_EQ(f.part(1)->text(), QStringLiteral("محمد"));
+    EXPECT_EQ(f.part(2)->text(), QString());
+    EXPECT_EQ(f.part(3)->text(), QStringLiteral("علي"));
+    EXPECT_FALSE(f.child("c")->isEnabled());
+    EXPECT_FALSE(f.child("c1")->isEnabled());
+    EXPECT_FALSE(f.child("Co")->isEnabled());
+    // Both buttons of the frame lie inside the widened window.
+    EXPECT_LE(f.frame()->geometry().right(), f.window.width());
+    EXPECT_TRUE(f.child("Command10")->isVisible());
+}
+
+TEST(NameEditor, StaysClosedWithoutAChosenName) {
+    EditorFixture f;
+    f.env.addPupils(5, 2, numberedPupils(3));
+    f.choose(5, 2);
+    f.openEditor();
+    EXPECT_TRUE(f.env.fake.messages.isEmpty());
+    EXPECT_FALSE(f.frame()->isVisible());
+    EXPECT_TRUE(f.listsEnabled());
+}
+
+TEST(NameEditor, SaveRewritesOnlyTheNamePartsOfThePupil) {
+    EditorFixture f;
+    f.env.addPupils(
+        4, 3,
+        {pupilWithResults({"a", "b", "c", "d"}, 1), pupilWithResults({"e", "f", "g", "h"}, 2),
+         pupilWithResults({"خالد", "سعد", "فهد", "علي"}, 3)});
+    const QByteArray before = f.env.fileBytes("sf43.mdb");
+    f.choose(4, 3, 2);
+    f.openEditor();
+    f.setParts({"خالد", "سعيد", "", "علي"});
+    f.click("Command9");
+
+    EXPECT_EQ(f.env.fake.messages, QStringList({"تم التغيير"}));
+    const QByteArray after = f.env.fileBytes("sf43.mdb");
+    ASSERT_EQ(after.size(), before.size());
+    QByteArray expected = before;
+    const int base = 2 * 1072;
+    expected.replace(base + 4 + 40, 40, QByteArray("\xD3\xDA\xED\xCF").append(QByteArray(36, ' ')));
+    expected.replace(base + 4 + 80, 40, QByteArray(40, ' '));
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(f.record(4, 3, 3).fullName(), QStringLiteral("خالد سعيد علي"));
+
+    EXPECT_FALSE(f.frame()->isVisible());
+    EXPECT_TRUE(f.listsEnabled());
+    EXPECT_EQ(f.window.width(), kClosedClient);
+    ASSERT_EQ(f.names()->count(), 3);
+    EXPECT_EQ(f.names()->itemText(2), QStringLiteral("خالد سعيد علي"));
+    EXPECT_EQ(f.names()->currentIndex(), -1);
+}
+
+TEST(NameEditor, AppendWritesANewPupilWithTheDefaultPassword) {
+    EditorFixture f;
+    f.env.addPupils(6, 1, numberedPupils(20));
+    f.choose(6, 1, 4);
+    f.openEditor();
+    f.setParts({" ريم ", "سعد", "فهد", QString(45, QChar(0x0628))});
+    f.click("Command10");
+
+    EXPECT_EQ(f.env.fake.messages, QStringList({"تمت الاضافه"}));
+    const QByteArray file = f.env.fileBytes("sf61.mdb");
+    ASSERT_EQ(file.size(), 21 * 1072);
+    // The record as the format lays it out: number, four parts, the password; zeros elsewhere.
+    QByteArray expected(1072, '\0');
+    expected.replace(0, 4, QByteArray("\x15\0\0\0", 4));
+    expected.replace(4, 40, QByteArray("\xD1\xED\xE3").append(QByteArray(37, ' ')));
+    expected.replace(44, 40, QByteArray("\xD3\xDA\xCF").append(QByteArray(37, ' ')));
+    expected.replace(84, 40, QByteArray("\xDD\xE5\xCF").append(QByteArray(37, ' ')));
+    expected.replace(124, 40, QByteArray(40, '\xC8'));
+    expected.replace(4 + 40 * 7, 40, QByteArray("3857").append(QByteArray(36, ' ')));
+    EXPECT_EQ(file.mid(20 * 1072), expected);
+
+    EXPECT_FALSE(f.frame()->isVisible());
+    EXPECT_TRUE(f.listsEnabled());
+    EXPECT_EQ(f.names()->count(), 21);
+    EXPECT_EQ(f.names()->currentIndex(), -1);
+}
+
+TEST(NameEditor, AppendRefusesABlankPartAndKeepsTheEditorOpen) {
+    for (int blank = 0; blank < 4; ++blank) {
+        SCOPED_TRACE(blank);
+        EditorFixture f;
+        f.env.addPupils(6, 1, numberedPupils(20));
+        f.choose(6, 1, 0);
+        f.openEditor();
+        QStringList parts = {"a", "b", "c", "d"};
+        parts[blank] = "   ";
+        f.setParts(parts);
+        f.click("Command10");
+        EXPECT_EQ(f.env.fake.messages, QStringList({"خطاء"}));
+        EXPECT_EQ(f.env.data->recordCount(61), 20);
+        EXPECT_TRUE(f.frame()->isVisible());
+        EXPECT_FALSE(f.child("Co")->isEnabled());
+    }
+}
+
+TEST(NameEditor, AppendRefusesThe52ndPupil) {
+    EditorFixture f;
+    f.env.addPupils(2, 2, numberedPupils(51));
+    f.choose(2, 2, 50);
+    f.openEditor();
+    f.setParts({"a", "b", "c", "d"});
+    f.click("Command10");
+    EXPECT_EQ(f.env.fake.messages, QStringList({"لا يتسع الفصل لاكثر من 51 طالبا"}));
+    EXPECT_EQ(f.env.data->recordCount(22), 51);
+    EXPECT_TRUE(f.frame()->isVisible());
+}
+
+TEST(NameEditor, TheHiddenButtonOpensTheEditorForTheMasterCodeInTheTeacherBox) {
+    struct Row {
+        const char* name;
+        const char* typed;
+        bool opens;
+    };
+    const Row rows[] = {{"master code", "9026", true}, {"teacher code", "3619", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditorFixture f;
+        f.env.addPupils(5, 1, numberedPupils(2));
+        f.choose(5, 1, 1);
+        f.type("tm", row.typed);
+        f.click("Command8");
+        EXPECT_EQ(f.frame()->isVisible(), row.opens);
+        EXPECT_EQ(f.part(1)->text(), row.opens ? QStringLiteral("2") : QString());
+        EXPECT_EQ(f.listsEnabled(), !row.opens);
+        EXPECT_FALSE(f.child("Command8")->isVisible());
+    }
+}
