@@ -53,10 +53,6 @@ QLabel* makeCell(QWidget* parent, const QString& name, int left, int top, int wi
     return cell;
 }
 
-QString indexed(const char* name, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
-}
-
 QString codeRefused() {
     return QStringLiteral("رمز المهاره عدد صحيح من -32768 الى 32767، ولم يتم الحفظ");
 }
@@ -74,18 +70,18 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
 
     const QString codeHeading = QStringLiteral("الرمز");
     const QString skillHeading = QStringLiteral("المهاره");
-    makeLabel(this, indexed("Label2", 0), codeHeading, kCodeLeft, 120, kCodeWidth, 300)
+    makeLabel(this, arrayName("Label2", 0), codeHeading, kCodeLeft, 120, kCodeWidth, 300)
         ->setAlignment(Qt::AlignCenter);
-    makeLabel(this, indexed("Label2", 1), skillHeading, kSkillLeft, 120, kSkillWidth, 300)
+    makeLabel(this, arrayName("Label2", 1), skillHeading, kSkillLeft, 120, kSkillWidth, 300)
         ->setAlignment(Qt::AlignCenter);
-    makeLabel(this, indexed("Label2", 2), QStringLiteral("الحاله"), kStatusLeft, 120, kStatusWidth,
+    makeLabel(this, arrayName("Label2", 2), QStringLiteral("الحاله"), kStatusLeft, 120, kStatusWidth,
               300)
         ->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < Rows; ++i) {
         const int top = kRowTop + i * kRowHeight;
-        codeCells_[i] = makeCell(this, indexed("l1", i), kCodeLeft, top, kCodeWidth);
-        skillCells_[i] = makeCell(this, indexed("l2", i), kSkillLeft, top, kSkillWidth);
-        statusCells_[i] = makeCell(this, indexed("l3", i), kStatusLeft, top, kStatusWidth);
+        codeCells_[i] = makeCell(this, arrayName("l1", i), kCodeLeft, top, kCodeWidth);
+        skillCells_[i] = makeCell(this, arrayName("l2", i), kSkillLeft, top, kSkillWidth);
+        statusCells_[i] = makeCell(this, arrayName("l3", i), kStatusLeft, top, kStatusWidth);
         // A wording is shown from its start: stored with its trailing blanks, a centred one
         // would be pushed out of its cell.
         skillCells_[i]->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
@@ -102,21 +98,21 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
     connect(page_, &QScrollBar::valueChanged, this, &SkillCatalogWindow::showCatalogPage);
 
     const int headTop = 4320, boxTop = 4620;
-    makeLabel(this, indexed("Label1", 0), codeHeading, kCodeLeft, headTop, kCodeWidth, 255)
+    makeLabel(this, arrayName("Label1", 0), codeHeading, kCodeLeft, headTop, kCodeWidth, 255)
         ->setAlignment(Qt::AlignCenter);
     // The code reads right to left: its first number stands rightmost.
     for (int k = 0; k < 3; ++k)
-        code_[k] = makeTextBox(this, indexed("nx", k), kCodeLeft + 840 - 420 * k, boxTop, 360, 375);
-    makeLabel(this, indexed("Label1", 1), skillHeading, kSkillLeft, headTop, kSkillWidth, 255)
+        code_[k] = makeTextBox(this, arrayName("nx", k), kCodeLeft + 840 - 420 * k, boxTop, 360, 375);
+    makeLabel(this, arrayName("Label1", 1), skillHeading, kSkillLeft, headTop, kSkillWidth, 255)
         ->setAlignment(Qt::AlignCenter);
     wording_ = makeTextBox(this, QStringLiteral("tx"), kSkillLeft, boxTop, kSkillWidth, 375);
-    makeLabel(this, indexed("Label1", 2), QStringLiteral("اساسيه"), kStatusLeft, headTop,
+    makeLabel(this, arrayName("Label1", 2), QStringLiteral("اساسيه"), kStatusLeft, headTop,
               kStatusWidth, 255)
         ->setAlignment(Qt::AlignCenter);
     auto* basic = new QCheckBox(this);
     basic->setObjectName(QStringLiteral("ch"));
     basic->setGeometry(twipsRect(kStatusLeft + 420, boxTop, 300, 375));
-    makeLabel(this, indexed("Label1", 3), QStringLiteral("مطلوبه حاليا"), kStatusLeft, 5100,
+    makeLabel(this, arrayName("Label1", 3), QStringLiteral("مطلوبه حاليا"), kStatusLeft, 5100,
               kStatusWidth, 255)
         ->setAlignment(Qt::AlignCenter);
     auto* required = new QCheckBox(this);

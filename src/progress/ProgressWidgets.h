@@ -4,17 +4,14 @@
 #include <QFont>
 #include <QString>
 
+#include "ui/Widgets.h"
+
 class QLabel;
 class QWidget;
 
 namespace melvarin {
 
 inline const QColor kSilver(192, 192, 192);
-
-// The object name of element i of a control array: "m_3" for m(3).
-inline QString arrayName(const char* base, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
-}
 
 // A label with a single border, centred text and a back colour of its own.
 void styleBoxLabel(QLabel* label, const QColor& back, const QColor& text = Qt::black);
