@@ -49,10 +49,6 @@ W* child(const QWidget* window, const QString& name) {
     return w;
 }
 
-inline QString arrayName(const char* base, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
-}
-
 // Saves a grab of the window where MELVARIN_SCREENSHOTS points, for a person to look at.
 inline void keepScreenshot(QWidget* window, const QString& fileName) {
     // Lists lay out their items on a posted event.
