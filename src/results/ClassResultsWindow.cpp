@@ -42,9 +42,7 @@ QLabel* storedPicture(QWidget* parent, const QString& name, ResultMark mark, int
 }  // namespace
 
 const ClassResultsCopy* ClassResultsWindow::copyOf(int grade) {
-    for (const auto& c : kCopies)
-        if (c.grade == grade) return &c;
-    return nullptr;
+    return grid::copyForGrade(kCopies, grade);
 }
 
 ClassResultsWindow::ClassResultsWindow(const ClassResultsCopy& copy, QWidget* parent)

@@ -26,6 +26,8 @@ public:
     ReleaseBox(QWidget* parent, std::function<void()> onRelease)
         : QCheckBox(parent), onRelease_(std::move(onRelease)) {
         setFocusPolicy(Qt::NoFocus);
+        // The indicator at the box's left edge, clear of the right-answer count beside it.
+        setLayoutDirection(Qt::LeftToRight);
     }
 
 protected:
@@ -41,9 +43,7 @@ private:
 }  // namespace
 
 const ResultsEditorCopy* ResultsEditorWindow::copyOf(int grade) {
-    for (const auto& c : kCopies)
-        if (c.grade == grade) return &c;
-    return nullptr;
+    return grid::copyForGrade(kCopies, grade);
 }
 
 ResultsEditorWindow::ResultsEditorWindow(const ResultsEditorCopy& copy, QWidget* parent)

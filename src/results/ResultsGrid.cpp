@@ -46,9 +46,13 @@ std::array<QLabel*, kColumns> makeSkillHeads(QWidget* parent) {
 
 std::array<QLabel*, kRows> makeNameCells(QWidget* parent, int width) {
     std::array<QLabel*, kRows> names{};
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kRows; ++r) {
         names[r] = makeCell(parent, arrayName(QStringLiteral("l1"), r), 12600, rowTop(r), width,
                             495, Qt::white);
+        // Names are kept padded to 40 characters; wrapping lets the padding fall away instead
+        // of pushing the name out of its cell.
+        names[r]->setWordWrap(true);
+    }
     return names;
 }
 

@@ -25,6 +25,14 @@ constexpr int columnShift(int column) {
 }
 constexpr int kMarkLeft = 11640;  // the mark or box of column 0
 
+// The entry of a table of per-grade copies that serves a grade, or null.
+template <class Copy, std::size_t N>
+const Copy* copyForGrade(const Copy (&copies)[N], int grade) {
+    for (const Copy& c : copies)
+        if (c.grade == grade) return &c;
+    return nullptr;
+}
+
 // "name_index", the object name of element `index` of a control array.
 QString arrayName(const QString& name, int index);
 
