@@ -1,0 +1,196 @@
+#include "progress/ClassMasteryWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <functional>
+
+#include "data/DataFiles.h"
+#include "progress/ProgressWidgets.h"
+#include "ui/Widgets.h"
+
+namespace melvarin {
+
+namespace {
+
+const QColor kUntried(0, 0, 192);
+const QColor kMastered(0, 255, 0);
+const QColor kWrongOnly(255, 0, 0);
+
+constexpr int kListLefts[] = {12360, 8640, 4920, 1200};
+constexpr int kListTop = 3360;
+constexpr int kListHeight = 4545;
+
+QColor standingColour(SkillStanding standing) {
+    switch (standing) {
+        case SkillStanding::Mastered:
+            return kMastered;
+        case SkillStanding::WrongOnly:
+            return kWrongOnly;
+        case SkillStanding::Untried:
+            break;
+    }
+    return kUntried;
+}
+
+// An invisible strip round a list: the mouse passing over it hides that list's pop-up.
+class HoverArea : public QWidget {
+public:
+    HoverArea(QWidget* parent, const QString& name, const QRect& place,
+              std::function<void()> onMove)
+        : QWidget(parent), onMove_(std::move(onMove)) {
+        setObjectName(name);
+        setGeometry(place);
+        setMouseTracking(true);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent*) override { onMove_(); }
+
+private:
+    std::function<void()> onMove_;
+};
+
+QListWidget* makeList(QWidget* parent, const QString& name, int left, int width) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(name);
+    l->setGeometry(twipsRect(left, kListTop, width, kListHeight));
+    return l;
+}
+
+QLabel* makeBoxLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                     int width, int height) {
+    auto* l = makeLabel(parent, name, text, left, top, width, height);
+    styleBoxLabel(l, kSilver);
+    return l;
+}
+
+}  // namespace
+
+ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
+    : QDialog(parent), copy_(copy) {
+    setupWindow(this, QString::fromLatin1(copy.name), QStringLiteral("Form17"), 14955, 8745);
+    if (copy.left >= 0) move(twips(copy.left), twips(copy.top));
+
+    grade_ = makeDropDown(this, QStringLiteral("a"), 8160, 240, 1335, 315);
+    grade_->setEnabled(false);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("الصف"), 9720, 240, 495, 255);
+    class_ = makeDropDown(this, QStringLiteral("a1"), 5160, 240, 1335, 315);
+    makeLabel(this, QStringLiteral("Label2_1"), QStringLiteral("الفصل"), 6720, 240, 495, 255);
+
+    const QColor samples[] = {kUntried, kMastered, kWrongOnly};
+    const int sampleLefts[] = {13080, 11760, 10800};
+    for (int i = 0; i < 3; ++i) {
+        auto* sample = makeLabel(this, arrayName("lo", i), QString(), sampleLefts[i], 0, 855, 615);
+        styleBoxLabel(sample, samples[i]);
+        sample->hide();
+    }
+
+    const int columnLefts[] = {12360, 9840, 7320, 4800, 2280, 0};
+    const QFont skillFont = smallFont(this, 7);
+    for (int i = 0; i < SkillLabels; ++i) {
+        const int column = i % 6;
+        skills_[i] = makeLabel(this, arrayName("ml", i), QString(), columnLefts[column],
+                               600 + 600 * (i / 6), column == 5 ? 2295 : 2535, 615);
+        styleBoxLabel(skills_[i], kUntried, kSilver);
+        skills_[i]->setWordWrap(true);
+        skills_[i]->setFont(skillFont);
+    }
+
+    const char* headings[] = {"4", "3", "2", "1"};
+    const int headingLefts[] = {13080, 9360, 5640, 1800};
+    for (int k = 0; k < kMasteryLists; ++k)
+        makeBoxLabel(this, arrayName("ll", k), QString::fromLatin1(headings[k]), headingLefts[k],
+                     2880, 1095, 495);
+
+    // Made before the lists so that the lists lie over them: only the strips that the
+    // lists leave free report the mouse.
+    new HoverArea(this, QStringLiteral("Ima"), twipsRect(8400, 3120, 2895, 5055),
+                  [this] { hideMissedSkills(1); });
+    new HoverArea(this, QStringLiteral("Ima1"), twipsRect(4680, 3120, 2895, 4935),
+                  [this] { hideMissedSkills(2); });
+
+    for (int k = 0; k < kMasteryLists; ++k) {
+        lists_[k] = makeList(this, arrayName("li", k), kListLefts[k], 2415);
+        connect(lists_[k], &QListWidget::itemClicked, this, [this, k] { showPupilSkills(k); });
+    }
+    beside_[0] = makeList(this, QStringLiteral("li1_0"), 11280, 1095);
+    beside_[3] = makeList(this, QStringLiteral("li1_3"), 120, 1095);
+    const int popUpLefts[] = {4680, 960};
+    for (int k = 1; k <= 2; ++k) {
+        auto* popUp = makeList(this, arrayName("li1", k), popUpLefts[k - 1], 3975);
+        // The missed numbers run down a column and on into further columns, each as wide
+        // as the list and showing the start of its rows: the highest numbers come first.
+        popUp->setFlow(QListView::TopToBottom);
+        popUp->setWrapping(true);
+        popUp->setTextElideMode(Qt::ElideNone);
+        popUp->setGridSize(
+            QSize(popUp->width() - 2 * popUp->frameWidth() - 4, popUp->fontMetrics().height() + 2));
+        popUp->setAutoFillBackground(true);
+        QPalette pal = popUp->palette();
+        pal.setColor(QPalette::Base, kSilver);
+        popUp->setPalette(pal);
+        popUp->hide();
+        beside_[k] = popUp;
+    }
+
+    const char* footers[] = {"0", "1-2-3-4-5-6-7-8", "9-10-11-12-13-14-15-16", "17"};
+    const int remarkLefts[] = {11280, 7560, 3840, 120};
+    for (int k = 0; k < kMasteryLists; ++k) {
+        makeBoxLabel(this, arrayName("la", k), QString::fromLatin1(footers[k]), kListLefts[k], 8280,
+                     2535, 495);
+        makeBoxLabel(this, arrayName("la1", k), QString(), remarkLefts[k], 8280,
+                     k == 0 ? 1215 : 1095, 495);
+    }
+
+    connect(class_, &QComboBox::activated, this, &ClassMasteryWindow::loadLists);
+    loadSkillTexts();
+}
+
+void ClassMasteryWindow::loadSkillTexts() {
+    DataFiles& data = dataFiles();
+    for (int i = 0; i < copy_.labelTexts; ++i)
+        skills_[i]->setText(data.readSkill(copy_.catalogFileNo, copy_.skillBase + i + 1).text());
+    fillOneToSix(grade_);
+    grade_->setCurrentIndex(copy_.grade - 1);
+    fillOneToSix(class_);
+}
+
+void ClassMasteryWindow::loadLists() {
+    members_ = {};
+    if (!slots_.load(dataFiles(), grade_->currentText(), class_->currentText())) return;
+    members_ = buildMasteryLists(slots_, copy_.counted);
+    for (int k = 0; k < kMasteryLists; ++k) {
+        lists_[k]->clear();
+        beside_[k]->clear();
+        for (const MasteryRow& row : members_[k]) {
+            lists_[k]->addItem(row.name);
+            beside_[k]->addItem(row.beside);
+        }
+    }
+}
+
+void ClassMasteryWindow::showPupilSkills(int list) {
+    if (list == 3) return;
+    const int r = lists_[list]->currentRow();
+    if (r < 0 || r >= members_[list].size()) return;
+    if (list != 0) {
+        QListWidget* popUp = beside_[list];
+        popUp->setCurrentRow(r);
+        popUp->scrollToItem(popUp->item(r));
+        popUp->show();
+    }
+    colourSkills(members_[list][r].slot);
+}
+
+void ClassMasteryWindow::hideMissedSkills(int list) {
+    beside_[list]->hide();
+}
+
+void ClassMasteryWindow::colourSkills(int slot) {
+    for (int i = 0; i < SkillLabels; ++i)
+        setBackColour(skills_[i], standingColour(skillStanding(slots_, slot, copy_.skillBase + i)));
+}
+
+}  // namespace melvarin

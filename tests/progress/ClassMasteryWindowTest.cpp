@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "ProgressFixtures.h"
+#include "platform/Platform.h"
+#include "progress/ProgressWindows.h"
+
+using namespace melvarin;
+using namespace melvarin::testing;
+
+namespace {
+
+const QColor kBlue(0, 0, 192);
+const QColor kGreen(0, 255, 0);
+const QColor kRed(255, 0, 0);
+
+QColor labelColour(const QWidget* w, int i) {
+    return child(w, arrayName("ml", i))->palette().color(QPalette::Window);
+}
+
+QListWidget* list(const QWidget* w, const char* base, int k) {
+    return child<QListWidget>(w, arrayName(base, k));
+}
+
+QStringList rows(const QListWidget* l) {
+    QStringList texts;
+    for (int i = 0; i < l->count(); ++i) texts.append(l->item(i)->text());
+    return texts;
+}
+
+void clickRow(QListWidget* l, int row) {
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+}
+
+void moveMouseOver(QWidget* area) {
+    const QPoint at(2, 2);
+    QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+}
+
+PupilRecord pupil(const QString& name, const QList<int>& right, const QList<int>& wrong = {}) {
+    PupilRecord p = TestEnvironment::pupil({name}, "p");
+    for (int k : right) p.setStat(k, Stat::Right, 1);
+    for (int k : wrong) p.setStat(k, Stat::Wrong, 2);
+    return p;
+}
+
+// A grade-5 class with a pupil in every list; the fifth has wrong answers only.
+void addGrade5Class(TestEnvironment& env) {
+    env.addSkills(5, skillTexts(40));
+    env.addPupils(5, 1,
+                  {pupil(QStringLiteral("لا شيء"), {}), pupil(QStringLiteral("واحدة"), {0}, {0, 1}),
+                   pupil(QStringLiteral("تسع"), skillRange(0, 8)),
+                   pupil(QStringLiteral("الجميع"), skillRange(0, 16)),
+                   pupil(QStringLiteral("أخطاء"), {}, skillRange(0, 5))});
+}
+
+}  // namespace
+
+TEST(ClassMasteryWindow, EachCopyStartsFromItsDesign) {
+    struct Row {
+        const char* copy;
+        int grade;
+        int firstRecord;  // catalog record in the first label
+        int lastRecord;   // in the eighteenth label; 0 for none
+        QPoint place;     // twips; (-1, -1) where the system places it
+    };
+    const Row rows[] = {
+        {"Form17", 5, 1, 0, {-1, -1}},      {"Form28", 6, 1, 0, {-1, -1}},
+        {"Form18", 4, 1, 18, {390, 945}},   {"Form22", 5, 18, 35, {555, 1020}},
+        {"Form20", 4, 19, 36, {555, 1185}},
+    };
+    for (const Row& row : rows) {
+        TestEnvironment env;
+        env.addSkills(row.grade, skillTexts(40));
+        auto w = makeClassMasteryWindow(QString::fromLatin1(row.copy));
+        ASSERT_NE(w, nullptr) << row.copy;
+        EXPECT_EQ(w->objectName(), QLatin1String(row.copy));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Form17"));
+        auto* grade = child<QComboBox>(w.get(), QStringLiteral("a"));
+        EXPECT_EQ(grade->currentText(), QString::number(row.grade)) << row.copy;
+        EXPECT_FALSE(grade->isEnabled()) << row.copy;
+        auto* cls = child<QComboBox>(w.get(), QStringLiteral("a1"));
+        EXPECT_EQ(cls->count(), 6) << row.copy;
+        EXPECT_EQ(cls->currentIndex(), -1) << row.copy;
+        EXPECT_EQ(labelText(w.get(), arrayName("ml", 0)), storedSkillText(row.firstRecord))
+            << row.copy;
+        EXPECT_EQ(labelText(w.get(), arrayName("ml", 17)),
+                  row.lastRecord ? storedSkillText(row.lastRecord) : QString())
+            << row.copy;
+        for (int i = 0; i < 18; ++i)
+            EXPECT_EQ(labelColour(w.get(), i), kBlue) << row.copy << " label " << i;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(list(w.get(), "li", k)->count(), 0) << row.copy;
+            EXPECT_EQ(list(w.get(), "li1", k)->isVisibleTo(w.get()), k == 0 || k == 3) << row.copy;
+        }
+        if (row.place.x() >= 0) {
+            EXPECT_EQ(w->pos(), QPoint(twips(row.place.x()), twips(row.place.y()))) << row.copy;
+        }
+    }
+    EXPECT_EQ(makeClassMasteryWindow(QStringLiteral("Form14")), nullptr);
+}
+
+TEST(ClassMasteryWindow, ChoosingAClassListsItsPupilsByLevel) {
+    TestEnvironment env;
+    addGrade5Class(env);
+    auto w = makeClassMasteryWindow(QStringLiteral("Form17"));
+    chooseEntry(child<QComboBox>(w.get(), QStringLiteral("a1")), 0);
+
+    struct Expected {
+        QStringList names, beside;
+    };
+    const Expected lists[] = {
+        {{storedName(QStringLiteral("لا شيء")), storedName(QStringLiteral("أخطاء"))},
+         {QStringLiteral("لم يتقن ولامهاره"), QStringLiteral("لم يتقن ولامهاره")}},
+        {{storedName(QStringLiteral("واحدة"))}, {numbersDown(17, 2)}},
+        {{storedName(QStringLiteral("تسع"))}, {numbersDown(17, 10)}},
+        {{storedName(QStringLiteral("الجميع"))}, {QStringLiteral("اتقن الجميع")}},
+    };
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(rows(list(w.get(), "li", k)), lists[k].names) << k;
+        EXPECT_EQ(rows(list(w.get(), "li1", k)), lists[k].beside) << k;
+    }
+}
+
+TEST(ClassMasteryWindow, AClickColoursTheSkillsAndOpensThePopUp) {
+    TestEnvironment env;
+    addGrade5Class(env);
+    env.addPupils(5, 2, {pupil(QStringLiteral("آخر"), {3}), pupil(QStringLiteral("ثان"), {4})});
+    auto w = makeClassMasteryWindow(QStringLiteral("Form17"));
+    w->show();
+    auto* cls = child<QComboBox>(w.get(), QStringLiteral("a1"));
+    chooseEntry(cls, 0);
+    QListWidget* popUp1 = list(w.get(), "li1", 1);
+    QListWidget* popUp2 = list(w.get(), "li1", 2);
+
+    clickRow(list(w.get(), "li", 1), 0);
+    EXPECT_TRUE(popUp1->isVisible());
+    EXPECT_EQ(popUp1->currentRow(), 0);
+    EXPECT_FALSE(popUp2->isVisible());
+    const QColor onePupil[] = {kGreen, kRed, kBlue};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(labelColour(w.get(), i), onePupil[i]) << i;
+    EXPECT_EQ(labelColour(w.get(), 17), kBlue);
+
+    // A pupil with no skill mastered: colours, no pop-up, the open one left as it is.
+    clickRow(list(w.get(), "li", 0), 1);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(labelColour(w.get(), i), i <= 5 ? kRed : kBlue) << i;
+    EXPECT_TRUE(popUp1->isVisible());
+
+    // The top list changes nothing.
+    clickRow(list(w.get(), "li", 3), 0);
+    EXPECT_EQ(labelColour(w.get(), 0), kRed);
+
+    clickRow(list(w.get(), "li", 2), 0);
+    EXPECT_TRUE(popUp2->isVisible());
+    EXPECT_TRUE(popUp1->isVisible());
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(labelColour(w.get(), i), i <= 8 ? kGreen : kBlue) << i;
+
+    // Another class: the pop-ups stay open with its rows, the colours stay until the next click.
+    chooseEntry(cls, 1);
+    EXPECT_TRUE(popUp1->isVisible());
+    EXPECT_EQ(rows(popUp1), QStringList({numbersDown(17, 5) + QStringLiteral("3 ,2 ,1 ,"),
+                                         numbersDown(17, 6) + QStringLiteral("4 ,3 ,2 ,1 ,")}));
+    EXPECT_EQ(rows(popUp2), QStringList());
+    EXPECT_EQ(labelColour(w.get(), 0), kGreen);
+
+    // The mouse over the strip round a list hides that list's pop-up only.
+    auto* strip = child<QWidget>(w.get(), QStringLiteral("Ima"));
+    const QPoint freeStrip(twips(11150), twips(5000));
+    EXPECT_EQ(w->childAt(freeStrip), strip);
+    moveMouseOver(strip);
+    EXPECT_FALSE(popUp1->isVisible());
+    EXPECT_TRUE(popUp2->isVisible());
+    moveMouseOver(child<QWidget>(w.get(), QStringLiteral("Ima1")));
+    EXPECT_FALSE(popUp2->isVisible());
+}
+
+TEST(ClassMasteryWindow, SecondHalfCopiesCountAndColourFromTheirFirstSkill) {
+    TestEnvironment env;
+    env.addSkills(5, skillTexts(35));
+    env.addPupils(5, 3,
+                  {pupil(QStringLiteral("ب"), skillRange(17, 28), {30}),
+                   pupil(QStringLiteral("ج"), skillRange(17, 34))});
+    auto w = makeClassMasteryWindow(QStringLiteral("Form22"));
+    w->show();
+    chooseEntry(child<QComboBox>(w.get(), QStringLiteral("a1")), 2);
+    EXPECT_EQ(rows(list(w.get(), "li1", 2)), QStringList{numbersDown(40, 30)});
+    // All eighteen skills the window shows: the pupil stays in the lists, at the top.
+    EXPECT_EQ(rows(list(w.get(), "li", 3)), QStringList{storedName(QStringLiteral("ج"))});
+
+    clickRow(list(w.get(), "li", 2), 0);
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(labelColour(w.get(), i), i <= 11 ? kGreen : i == 13 ? kRed : kBlue) << i;
+}
+
+TEST(ClassMasteryWindow, AnEmptyClassGivesEmptyLists) {
+    TestEnvironment env;
+    env.addSkills(6, skillTexts(17));
+    auto w = makeClassMasteryWindow(QStringLiteral("Form28"));
+    chooseEntry(child<QComboBox>(w.get(), QStringLiteral("a1")), 5);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(list(w.get(), "li", k)->count(), 0) << k;
+    EXPECT_EQ(labelText(w.get(), arrayName("ml", 16)), storedSkillText(17));
+}
+
+TEST(ClassMasteryWindow, OpenedFromATestWindowLooksAsLaidOut) {
+    TestEnvironment env;
+    addGrade5Class(env);
+    env.addPupils(5, 1, {pupil(QStringLiteral("<b>فاطمة</b> علي"), skillRange(0, 3))});
+    auto w = makeClassMasteryWindow(QStringLiteral("Form17"));
+    ASSERT_NE(w, nullptr);
+    env.fake.queueModal([](QDialog* shown) {
+        chooseEntry(child<QComboBox>(shown, QStringLiteral("a1")), 0);
+        clickRow(list(shown, "li", 1), 1);
+        clickRow(list(shown, "li", 2), 0);
+        keepScreenshot(shown, QStringLiteral("Form17.png"));
+    });
+    platform().showModal(w.get());
+    EXPECT_EQ(env.fake.modalWindows, QStringList{QStringLiteral("Form17")});
+    EXPECT_EQ(w->size(), QSize(twips(14955), twips(8745)));
+    EXPECT_EQ(child(w.get(), arrayName("ml", 0))->geometry(), twipsRect(12360, 600, 2535, 615));
+    EXPECT_EQ(child(w.get(), arrayName("ml", 17))->geometry(), twipsRect(0, 1800, 2295, 615));
+    EXPECT_EQ(list(w.get(), "li", 3)->geometry(), twipsRect(1200, 3360, 2415, 4545));
+    EXPECT_EQ(list(w.get(), "li1", 1)->geometry(), twipsRect(4680, 3360, 3975, 4545));
+    EXPECT_EQ(labelText(w.get(), arrayName("la", 2)), QStringLiteral("9-10-11-12-13-14-15-16"));
+}
