@@ -9,7 +9,8 @@ namespace melvarin {
 // row icons of a pupil who has a question open or has not.
 enum class ResultMark { Correct, Wrong, Untried, InTest, Absent };
 
-// Painted by the program at the given size (square), on a transparent ground.
+// Painted by the program at the given size (square), on a transparent ground; the three answer
+// marks are the ones every window of the program draws.
 QPixmap resultMarkPicture(ResultMark mark, int size);
 
 }  // namespace melvarin
