@@ -1,0 +1,119 @@
+#include "results/ClassResultsPage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+
+#include "data/Cp1256.h"
+#include "data/TextUtil.h"
+
+namespace melvarin {
+
+namespace {
+
+const QString kLf = QStringLiteral("\n");
+const QString kCrLf = QStringLiteral("\r\n");
+
+const QString kTableStart = QStringLiteral(
+    "<table border=\"1\" cellpadding=\"0\" cellspacing=\"0\" style=\"border-style:single; "
+    "border-width:0; border-collapse: collapse\" bordercolor=\"#C9C9C9\" width=\"600\" "
+    "id=\"AutoNumber1\">");
+
+// A cell: its width and ground, the paragraph's alignment, the font size, then the content.
+QString cell(const char* width, const char* ground, const char* align, const char* size,
+             const QString& content) {
+    return QStringLiteral(
+               "<td width=\"%1\" bgColor=%2><p align=\"%3\"><font size=\"%4\"><font face=\"arial\" "
+               "color=\"#000000\">%5</p></font></td>")
+        .arg(QLatin1String(width), QLatin1String(ground), QLatin1String(align), QLatin1String(size),
+             content);
+}
+
+// A stored text as the page shows it: up to its first zero, without blanks at either end,
+// escaped so that no name or wording can be taken as markup.
+QString pageText(const QString& stored) {
+    const qsizetype zero = stored.indexOf(QChar(0));
+    return trimSpaces(zero < 0 ? stored : stored.left(zero)).toHtmlEscaped();
+}
+
+QString skillText(const ClassResultsPageContent& c, int index) {
+    return index < qsizetype(c.skillTexts.size()) ? c.skillTexts[index] : QString();
+}
+
+QString markCell(const ClassSlots& t, int slot, int skill) {
+    QString img;
+    if (t.correctFlags[slot][skill] > 0)
+        img = QStringLiteral("<img border=\"0\"src=\"s.bmp\"width=\"16\"height=\"16\"</img>");
+    else
+        img = QStringLiteral("<img border=\"0\"src=\"%1\"width=\"16\"height=\"16\">")
+                  .arg(t.wrongFlags[slot][skill] > 0 ? QStringLiteral("k.bmp")
+                                                     : QStringLiteral("m.bmp"));
+    return cell("820000", "#F0F0F0", "right", "2", img + QStringLiteral("&nbsp;"));
+}
+
+QString pupilRow(const ClassResultsPageContent& c, int slot) {
+    const ClassSlots& t = *c.tables;
+    QString row = QStringLiteral("\r") +
+                  cell("88010000", "#FFFFE4", "center", "1",
+                       pageText(t.pupilNames[slot]) + QStringLiteral("&nbsp;")) +
+                  kLf;
+    for (int i = 0; i <= c.lastColumn; ++i) row += kLf + markCell(t, slot, i) + kLf;
+    return row + QStringLiteral("</tr>") + kLf;
+}
+
+QString heading(const ClassResultsPageContent& c) {
+    QString h = QStringLiteral(" نتايج طلاب%1-%2في مادة الQorvane ").arg(c.grade).arg(c.cls);
+    h += cell("88010000", "#E7FFFF", "center", "8", QStringLiteral("<b>اسم الطالب"));
+    for (int i = 0; i <= c.lastColumn; ++i)
+        h += cell("820000", "#E7FFFF", "center", "1",
+                  QStringLiteral("<b>") + pageText(skillText(c, i)));
+    return h + QStringLiteral("<tr>") + kLf + kLf;
+}
+
+// The bitmap files hold no transparency: the marks stand on the ground of the page's cells.
+QImage onCellGround(const QPixmap& picture) {
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(QColor(0xF0, 0xF0, 0xF0));
+    QPainter p(&image);
+    p.drawPixmap(0, 0, picture);
+    return image;
+}
+
+}  // namespace
+
+QByteArray classResultsPage(const ClassResultsPageContent& c) {
+    QString rows;
+    const int count = std::min(c.rows, int(ClassSlots::Slots));
+    for (int p = 0; p < count; ++p) rows += pupilRow(c, p);
+    const QString body = kLf + kTableStart + QStringLiteral("<tr>") + kLf + heading(c) + kLf +
+                         rows + kLf + QStringLiteral("</table><br><br>");
+    return encodeCp1256(QStringLiteral("<html dir=\"rtl\">") + body + kCrLf);
+}
+
+QString resultsPageFolder(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("re"));
+}
+
+QString writeClassResultsPage(const QString& dataFolder, const ClassResultsPageContent& content,
+                              const std::vector<PagePicture>& pictures) {
+    const QString folder = resultsPageFolder(dataFolder);
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return {};
+    const QDir dir(folder);
+    for (const PagePicture& pic : pictures) {
+        const QString path = dir.filePath(pic.fileName);
+        // A picture once there is kept, whatever it holds.
+        if (QFileInfo::exists(path)) continue;
+        if (!onCellGround(pic.picture).save(path, "BMP")) return {};
+    }
+    const QString pagePath =
+        dir.filePath(QStringLiteral("%1%2.html").arg(content.grade).arg(content.cls));
+    QSaveFile page(pagePath);
+    if (!page.open(QIODevice::WriteOnly)) return {};
+    const QByteArray bytes = classResultsPage(content);
+    if (page.write(bytes) != bytes.size() || !page.commit()) return {};
+    return pagePath;
+}
+
+}  // namespace melvarin

@@ -1,0 +1,235 @@
+#include "results/ClassResultsWindow.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "data/DataFiles.h"
+#include "data/TextUtil.h"
+#include "notices/NoticeWindows.h"
+#include "platform/Platform.h"
+#include "results/ClassResultsPage.h"
+#include "results/ResultMarks.h"
+#include "ui/Widgets.h"
+
+namespace melvarin {
+
+namespace {
+
+constexpr ClassResultsCopy kCopies[] = {
+    {2, "Form33", "عرض نتائج ثاني", false, 6, 19}, {3, "Form37", "عرض نتائج ثالث", false, 6, 19},
+    {4, "Form7", "عرض نتائج رابع", false, 4, 20},  {5, "Form12", "عرض نتائج خامس", true, 5, 19},
+    {6, "Form29", "عرض نتائج سادس", false, 6, 19},
+};
+
+const QString kNotLoggedIn = QStringLiteral("لم يسجل دخول");
+const QString kPageFailed = QStringLiteral("تعذر انشاء صفحة النتائج");
+
+// The last column may reach skill index 39: index 40 holds the in-test marker, no skill.
+constexpr int kLastFirstColumn = kSkillSlots - grid::kColumns;
+
+QLabel* storedPicture(QWidget* parent, const QString& name, ResultMark mark, int size) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(resultMarkPicture(mark, size));
+    l->hide();
+    return l;
+}
+
+}  // namespace
+
+const ClassResultsCopy* ClassResultsWindow::copyOf(int grade) {
+    return grid::copyForGrade(kCopies, grade);
+}
+
+ClassResultsWindow::ClassResultsWindow(const ClassResultsCopy& copy, QWidget* parent)
+    : QDialog(parent), copy_(copy) {
+    setupWindow(this, QLatin1String(copy.name), QString::fromUtf8(copy.caption), 15360, 9360);
+    buildControls();
+
+    readSkillTexts();
+    for (int j = 0; j < grid::kColumns; ++j) m_[j]->setText(skillTexts_[j]);
+    a_->setCurrentIndex(copy.grade - 1);
+    // Choosing the preset is a choice like any other: the load runs, and is refused for want
+    // of a class.
+    loadClassResults();
+
+    t_->start();
+}
+
+void ClassResultsWindow::buildControls() {
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("الصف"), 8640, 240, 615, 315);
+    a_ = grid::makeChoiceBox(this, QStringLiteral("a"), 7200, 240, true);
+    a_->setEnabled(copy_.gradeTyped);
+    makeLabel(this, QStringLiteral("Label2_1"), QStringLiteral("الفصل"), 5640, 240, 615, 315);
+    a1_ = grid::makeChoiceBox(this, QStringLiteral("a1"), 4200, 240, false);
+    auto* command1 = makeButton(this, QStringLiteral("Command1"),
+                                QStringLiteral("انشاء صفحة انترنت"), 1920, 180, 1935, 435);
+    auto* command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("عرض الضعاف"), 240,
+                                180, 1575, 435);
+
+    t_ = new QTimer(this);
+    t_->setObjectName(QStringLiteral("t"));
+    t_->setInterval(10000);
+
+    v_ = grid::makeRowScroll(this, 14520, 2040, 135, 6855);
+    vl_ = new QScrollBar(Qt::Horizontal, this);
+    vl_->setObjectName(QStringLiteral("vl"));
+    vl_->setGeometry(twipsRect(12600, 1080, 2055, 495));
+    vl_->setRange(0, kLastFirstColumn);
+    vl_->setSingleStep(1);
+    vl_->setPageStep(1);
+
+    grid::makeCell(this, grid::arrayName(QStringLiteral("Label2"), 0), 12600, 1560, 2055, 495,
+                   QColor(0xC0, 0xC0, 0xC0))
+        ->setText(QStringLiteral("اسم الطالب"));
+    m_ = grid::makeSkillHeads(this);
+    l1_ = grid::makeNameCells(this, 1935);
+    counts_ = grid::makeCountCells(this);
+    for (int r = 0; r < grid::kRows; ++r) {
+        l1_[r]->installEventFilter(this);
+        pl_[r] = makeLabel(this, grid::arrayName(QStringLiteral("pl"), r), QString(), 14640,
+                           grid::rowTop(r), 480, 360);
+        pl_[r]->setAlignment(Qt::AlignCenter);
+        for (int j = 0; j < grid::kColumns; ++j) {
+            const QString name = j == 0 ? QStringLiteral("p") : QStringLiteral("p%1").arg(j);
+            marks_[j][r] =
+                makeLabel(this, grid::arrayName(name, r), QString(),
+                          grid::kMarkLeft - grid::columnShift(j), grid::rowTop(r), 360, 360);
+            marks_[j][r]->setScaledContents(true);
+        }
+    }
+
+    s1_ = storedPicture(this, QStringLiteral("s1"), ResultMark::Correct, 32);
+    k1_ = storedPicture(this, QStringLiteral("k1"), ResultMark::Wrong, 32);
+    pp_ = new QLabel(this);
+    pp_->setObjectName(QStringLiteral("pp"));
+    pp_->hide();
+    inTestIcon_ =
+        storedPicture(this, grid::arrayName(QStringLiteral("pl"), 14), ResultMark::InTest, 24);
+    absentIcon_ =
+        storedPicture(this, grid::arrayName(QStringLiteral("pl"), 15), ResultMark::Absent, 24);
+    s2_ = storedPicture(this, QStringLiteral("s2"), ResultMark::Correct, 32);
+    k2_ = storedPicture(this, QStringLiteral("k2"), ResultMark::Wrong, 16);
+    m1_ = storedPicture(this, QStringLiteral("m1"), ResultMark::Untried, 40);
+
+    connect(a_, &QComboBox::activated, this, &ClassResultsWindow::loadClassResults);
+    connect(a1_, &QComboBox::activated, this, &ClassResultsWindow::loadClassResults);
+    connect(t_, &QTimer::timeout, this, &ClassResultsWindow::tick);
+    connect(v_, &QScrollBar::valueChanged, this, &ClassResultsWindow::showResultsGrid);
+    connect(vl_, &QScrollBar::valueChanged, this, &ClassResultsWindow::showSkillHeads);
+    connect(command1, &QPushButton::clicked, this, &ClassResultsWindow::writeClassResultsPage);
+    connect(command2, &QPushButton::clicked, this, &ClassResultsWindow::showNotices);
+}
+
+void ClassResultsWindow::readSkillTexts() {
+    DataFiles& data = dataFiles();
+    const int catalog = DataFiles::catalogFileNumber(copy_.grade);
+    // A catalog longer than the skill indexes keeps its further skills out of the window.
+    const int count = std::min(data.skillCount(copy_.grade), kSkillTexts);
+    for (int i = 1; i <= count; ++i) skillTexts_[i - 1] = data.readSkill(catalog, i).text();
+}
+
+void ClassResultsWindow::tick() {
+    loadClassResults();
+}
+
+void ClassResultsWindow::loadClassResults() {
+    if (shown_.load(a_->currentText(), a1_->currentText())) showResultsGrid();
+}
+
+void ClassResultsWindow::showSkillHeads() {
+    const int first = vl_->value();
+    for (int j = 0; j < grid::kColumns; ++j) m_[j]->setText(skillTexts_[first + j]);
+    showResultsGrid();
+}
+
+void ClassResultsWindow::clearRow(int row) {
+    l1_[row]->clear();
+    grid::setTag(l1_[row], 0);
+    grid::setPlainToolTip(l1_[row], kNotLoggedIn);
+    counts_.clearRow(row);
+    for (int j = 0; j < grid::kColumns; ++j) marks_[j][row]->setPixmap(pp_->pixmap());
+    pl_[row]->setPixmap(absentIcon_->pixmap());
+}
+
+void ClassResultsWindow::showRow(int row, int slot, int firstSkill) {
+    const ClassSlots& t = shown_.tables;
+    l1_[row]->setText(t.pupilNames[slot]);
+    grid::setTag(l1_[row], t.pupilRecordNumbers[slot]);
+    for (int j = 0; j < grid::kColumns; ++j) {
+        const int k = firstSkill + j;
+        // A tick wins over a cross.
+        if (t.correctFlags[slot][k] > 0)
+            marks_[j][row]->setPixmap(s1_->pixmap());
+        else if (t.wrongFlags[slot][k] > 0)
+            marks_[j][row]->setPixmap(k1_->pixmap());
+        counts_.show(row, j, t.correctCounts[slot][k], t.wrongCounts[slot][k]);
+    }
+    const int inTest = t.inTestSkill(slot);
+    if (inTest > 0) {
+        pl_[row]->setPixmap(inTestIcon_->pixmap());
+        // A skill number the catalog never listed has no wording to show.
+        const QString skill =
+            inTest <= kSkillTexts ? trimSpaces(skillTexts_[inTest - 1]) : QString();
+        grid::setPlainToolTip(l1_[row], skill);
+    }
+}
+
+void ClassResultsWindow::showResultsGrid() {
+    if (!shown_.loaded()) return;
+    const int first = v_->value();
+    for (int r = 0; r < grid::kRows; ++r) clearRow(r);
+    for (int r = 0; r < grid::kRows && first + r < ClassSlots::Slots; ++r)
+        showRow(r, first + r, vl_->value());
+}
+
+bool ClassResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int r = 0; r < grid::kRows; ++r) {
+            if (watched == l1_[r]) {
+                showPupilPassword(r);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ClassResultsWindow::showPupilPassword(int row) {
+    const int record = grid::tagNumber(l1_[row]);
+    if (record < 1 || !shown_.loaded()) return;
+    // Read now, not from the tables: the pupil may have changed it since the last load.
+    const PupilRecord rec = dataFiles().readPupil(shown_.fileNo(), record);
+    platform().message(this, rec.password());
+}
+
+void ClassResultsWindow::writeClassResultsPage() {
+    if (!shown_.loaded()) return;
+    ClassResultsPageContent content;
+    content.grade = shown_.grade();
+    content.cls = shown_.cls();
+    content.rows = dataFiles().wholeRecordCount(shown_.fileNo());
+    content.tables = &shown_.tables;
+    content.skillTexts = skillTexts_;
+    content.lastColumn = copy_.lastPageColumn;
+    const std::vector<PagePicture> pictures = {{QStringLiteral("k.bmp"), k2_->pixmap()},
+                                               {QStringLiteral("s.bmp"), s2_->pixmap()},
+                                               {QStringLiteral("m.bmp"), m1_->pixmap()}};
+    const QString page = melvarin::writeClassResultsPage(dataFiles().folder(), content, pictures);
+    if (page.isEmpty()) {
+        platform().message(this, kPageFailed);
+        return;
+    }
+    platform().openDocument(page);
+}
+
+void ClassResultsWindow::showNotices() {
+    auto notices = makeParentNoticeWindow(copy_.noticeGrade);
+    platform().showModal(notices.get());
+}
+
+}  // namespace melvarin

@@ -1,0 +1,143 @@
+#include "results/ResultsEditorWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <functional>
+
+#include "data/DataFiles.h"
+#include "ui/Widgets.h"
+
+namespace melvarin {
+
+namespace {
+
+constexpr ResultsEditorCopy kCopies[] = {
+    {5, "Form11", "نتائج خامس", true, 7200, 240},
+    {4, "Form8", "نتائج رابع", false, 7320, 480},
+};
+
+// A box that reports a mouse button released over it, after the release has set its state.
+// It takes no keyboard focus: a box changed by a key would show a state that no record holds.
+class ReleaseBox : public QCheckBox {
+public:
+    ReleaseBox(QWidget* parent, std::function<void()> onRelease)
+        : QCheckBox(parent), onRelease_(std::move(onRelease)) {
+        setFocusPolicy(Qt::NoFocus);
+        // The indicator at the box's left edge, clear of the right-answer count beside it.
+        setLayoutDirection(Qt::LeftToRight);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QCheckBox::mouseReleaseEvent(e);
+        if (rect().contains(e->position().toPoint())) onRelease_();
+    }
+
+private:
+    std::function<void()> onRelease_;
+};
+
+}  // namespace
+
+const ResultsEditorCopy* ResultsEditorWindow::copyOf(int grade) {
+    return grid::copyForGrade(kCopies, grade);
+}
+
+ResultsEditorWindow::ResultsEditorWindow(const ResultsEditorCopy& copy, QWidget* parent)
+    : QDialog(parent) {
+    setupWindow(this, QLatin1String(copy.name), QString::fromUtf8(copy.caption), 15360, 9360);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("الصف"), copy.gradeLeft + 1440,
+              copy.gradeTop, 615, 315);
+    a_ = grid::makeChoiceBox(this, QStringLiteral("a"), copy.gradeLeft, copy.gradeTop, true);
+    makeLabel(this, QStringLiteral("Label2_1"), QStringLiteral("الفصل"), 5640, 360, 615, 315);
+    a1_ = grid::makeChoiceBox(this, QStringLiteral("a1"), 4200, 360, true);
+    v_ = grid::makeRowScroll(this, 14760, 1800, 255, 7095);
+    grid::makeCell(this, grid::arrayName(QStringLiteral("Label2"), 0), 12600, 1080, 2175, 975,
+                   QColor(0xC0, 0xC0, 0xC0))
+        ->setText(QStringLiteral("اسم الطالب"));
+    const auto heads = grid::makeSkillHeads(this);
+    l1_ = grid::makeNameCells(this, 2175);
+    counts_ = grid::makeCountCells(this);
+    for (int j = 0; j < grid::kColumns; ++j) {
+        const QString name = QStringLiteral("c%1").arg(j + 1);
+        for (int r = 0; r < grid::kRows; ++r) {
+            auto* box = new ReleaseBox(this, [this, j, r] { toggleSkillMastery(j, r); });
+            box->setObjectName(grid::arrayName(name, r));
+            box->setGeometry(
+                twipsRect(grid::kMarkLeft - grid::columnShift(j), grid::rowTop(r), 375, 375));
+            boxes_[j][r] = box;
+        }
+    }
+
+    // The heads are the first eight records of the window's own catalog, whatever its count
+    // and whatever grade is loaded; a record past its end reads as an empty text.
+    const int catalog = DataFiles::catalogFileNumber(copy.grade);
+    for (int i = 1; i <= grid::kColumns; ++i)
+        heads[i - 1]->setText(dataFiles().readSkill(catalog, i).text());
+
+    connect(a_, &QComboBox::activated, this, &ResultsEditorWindow::loadClassResults);
+    connect(a1_, &QComboBox::activated, this, &ResultsEditorWindow::loadClassResults);
+    connect(v_, &QScrollBar::valueChanged, this, &ResultsEditorWindow::showResultsGrid);
+
+    if (!copy.gradeFree) {
+        a_->setCurrentIndex(copy.grade - 1);
+        a_->setEnabled(false);
+        loadClassResults();
+    }
+}
+
+void ResultsEditorWindow::loadClassResults() {
+    if (!shown_.load(a_->currentText(), a1_->currentText())) return;
+    // Every load shows the class from its first pupil.
+    if (v_->value() != 0)
+        v_->setValue(0);
+    else
+        showResultsGrid();
+}
+
+void ResultsEditorWindow::showResultsGrid() {
+    if (!shown_.loaded()) return;
+    const ClassSlots& t = shown_.tables;
+    const int first = v_->value();
+    for (int r = 0; r < grid::kRows; ++r) {
+        l1_[r]->clear();
+        grid::setTag(l1_[r], 0);
+        grid::setTag(boxes_[0][r], 0);
+        for (int j = 0; j < grid::kColumns; ++j) boxes_[j][r]->setChecked(false);
+        counts_.clearRow(r);
+    }
+    for (int r = 0; r < grid::kRows && first + r < ClassSlots::Slots; ++r) {
+        const int s = first + r;
+        l1_[r]->setText(t.pupilNames[s]);
+        grid::setTag(l1_[r], t.pupilRecordNumbers[s]);
+        grid::setTag(boxes_[0][r], s);
+        for (int j = 0; j < grid::kColumns; ++j) {
+            boxes_[j][r]->setChecked(t.correctFlags[s][j] == 1);
+            counts_.show(r, j, t.correctCounts[s][j], t.wrongCounts[s][j]);
+        }
+    }
+}
+
+void ResultsEditorWindow::toggleSkillMastery(int column, int row) {
+    QCheckBox* box = boxes_[column][row];
+    const int record = grid::tagNumber(l1_[row]);
+    if (record < 1 || !shown_.loaded()) {
+        // No pupil on this row: nothing to change, and the box shows it.
+        box->setChecked(false);
+        return;
+    }
+    const int k = column;
+    const int fileNo = shown_.fileNo();
+    PupilRecord rec = dataFiles().readPupil(fileNo, record);
+    const bool ticked = box->isChecked();
+    // A count already at the 16-bit limit stays there.
+    rec.setStat(k, Stat::Right, ticked ? rec.stat(k, Stat::Right) + 1 : 0);
+    shown_.tables.correctFlags[grid::tagNumber(boxes_[0][row])][k] = ticked ? 1 : 0;
+    dataFiles().writePupil(fileNo, record, rec);
+}
+
+}  // namespace melvarin

@@ -1,0 +1,125 @@
+#include "results/ResultsGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QVariant>
+
+#include "data/ClassSlots.h"
+#include "data/NumericText.h"
+#include "ui/Widgets.h"
+
+namespace melvarin::grid {
+
+namespace {
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+const char* const kTag = "Tag";
+}  // namespace
+
+QString arrayName(const QString& name, int index) {
+    return name + QLatin1Char('_') + QString::number(index);
+}
+
+QLabel* makeCell(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                 const QColor& ground) {
+    QLabel* cell = makeLabel(parent, name, QString(), left, top, width, height);
+    cell->setFrameShape(QFrame::Box);
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setAutoFillBackground(true);
+    QPalette pal = cell->palette();
+    pal.setColor(QPalette::Window, ground);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    cell->setPalette(pal);
+    return cell;
+}
+
+std::array<QLabel*, kColumns> makeSkillHeads(QWidget* parent) {
+    std::array<QLabel*, kColumns> heads{};
+    for (int j = 0; j < kColumns; ++j) {
+        heads[j] = makeCell(parent, arrayName(QStringLiteral("m"), j), 11040 - columnShift(j), 1080,
+                            1575, 975, kGrey);
+        heads[j]->setWordWrap(true);
+    }
+    return heads;
+}
+
+std::array<QLabel*, kRows> makeNameCells(QWidget* parent, int width) {
+    std::array<QLabel*, kRows> names{};
+    for (int r = 0; r < kRows; ++r) {
+        names[r] = makeCell(parent, arrayName(QStringLiteral("l1"), r), 12600, rowTop(r), width,
+                            495, Qt::white);
+        // Names are kept padded to 40 characters; wrapping lets the padding fall away instead
+        // of pushing the name out of its cell.
+        names[r]->setWordWrap(true);
+    }
+    return names;
+}
+
+CountCells makeCountCells(QWidget* parent) {
+    CountCells cells;
+    for (int j = 0; j < kColumns; ++j) {
+        const QString rightName = QStringLiteral("aa%1").arg(j + 1);
+        const QString wrongName = QStringLiteral("ab%1").arg(j + 1);
+        for (int r = 0; r < kRows; ++r) {
+            cells.right[j][r] = makeCell(parent, arrayName(rightName, r), 12000 - columnShift(j),
+                                         rowTop(r), 375, 375, kGrey);
+            cells.wrong[j][r] = makeCell(parent, arrayName(wrongName, r), 11280 - columnShift(j),
+                                         rowTop(r), 375, 375, kGrey);
+        }
+    }
+    return cells;
+}
+
+void CountCells::clearRow(int row) {
+    for (int j = 0; j < kColumns; ++j) {
+        right[j][row]->clear();
+        wrong[j][row]->clear();
+    }
+}
+
+void CountCells::show(int row, int column, int rightCount, int wrongCount) {
+    right[column][row]->setText(QString::number(rightCount));
+    wrong[column][row]->setText(QString::number(wrongCount));
+}
+
+QScrollBar* makeRowScroll(QWidget* parent, int left, int top, int width, int height) {
+    auto* v = new QScrollBar(Qt::Vertical, parent);
+    v->setObjectName(QStringLiteral("v"));
+    v->setGeometry(twipsRect(left, top, width, height));
+    v->setRange(0, 32767);
+    v->setSingleStep(1);
+    v->setPageStep(1);
+    v->setValue(1);
+    return v;
+}
+
+QComboBox* makeChoiceBox(QWidget* parent, const QString& name, int left, int top, bool typed) {
+    QComboBox* box = makeDropDown(parent, name, left, top, 1335, 315);
+    if (typed) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+    }
+    fillOneToSix(box);
+    return box;
+}
+
+void setTag(QWidget* widget, int number) {
+    widget->setProperty(kTag, QString::number(number));
+}
+
+int tagNumber(const QWidget* widget) {
+    const double n = numericValue(widget->property(kTag).toString());
+    return n >= 0 && n <= ClassSlots::Slots ? int(n) : 0;
+}
+
+void setPlainToolTip(QWidget* widget, const QString& text) {
+    // A tool tip that looks like markup would be rendered as such: show it escaped instead.
+    if (Qt::mightBeRichText(text))
+        widget->setToolTip(
+            QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped()));
+    else
+        widget->setToolTip(text);
+}
+
+}  // namespace melvarin::grid

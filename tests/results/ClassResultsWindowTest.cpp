@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "data/TextUtil.h"
+#include "results/ClassResultsPage.h"
+#include "results/ClassResultsWindow.h"
+#include "results/ResultsWindows.h"
+#include "support/TestData.h"
+
+using namespace melvarin;
+using melvarin::testing::chooseEntry;
+using melvarin::testing::TestEnvironment;
+using melvarin::testing::typeText;
+
+namespace {
+
+const QString kNotLoggedIn = QStringLiteral("لم يسجل دخول");
+
+QString cellName(const char* base, int index) {
+    return QLatin1String(base) + QLatin1Char('_') + QString::number(index);
+}
+
+// A class results window on a test folder, with its controls at hand.
+struct Window {
+    explicit Window(int grade) : dialog(makeClassResultsWindow(grade)) {}
+
+    QWidget* w() const { return dialog.get(); }
+    template <class T = QLabel>
+    T* get(const QString& name) const {
+        T* c = dialog->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    QComboBox* grade() const { return get<QComboBox>(QStringLiteral("a")); }
+    QComboBox* cls() const { return get<QComboBox>(QStringLiteral("a1")); }
+    QScrollBar* v() const { return get<QScrollBar>(QStringLiteral("v")); }
+    QScrollBar* vl() const { return get<QScrollBar>(QStringLiteral("vl")); }
+    QLabel* name(int row) const { return get(cellName("l1", row)); }
+    QLabel* icon(int row) const { return get(cellName("pl", row)); }
+    QLabel* head(int column) const { return get(cellName("m", column)); }
+    QLabel* mark(int row, int column) const {
+        return get(cellName(
+            column == 0 ? "p" : QByteArray("p" + QByteArray::number(column)).constData(), row));
+    }
+    QLabel* right(int row, int column) const {
+        return get(cellName(QByteArray("aa" + QByteArray::number(column + 1)).constData(), row));
+    }
+    QLabel* wrong(int row, int column) const {
+        return get(cellName(QByteArray("ab" + QByteArray::number(column + 1)).constData(), row));
+    }
+    QString tag(int row) const { return name(row)->property("Tag").toString(); }
+    ClassResultsWindow* window() const { return static_cast<ClassResultsWindow*>(dialog.get()); }
+    void tick() const { window()->tick(); }
+    const ShownClass& shown() const { return window()->shown(); }
+    void press(const char* button) const { get<QPushButton>(QLatin1String(button))->click(); }
+
+    // Which stored picture a label shows: "tick", "cross", "in test", "absent" or "".
+    QString pictureOf(const QLabel* label) const {
+        const QImage shown = label->pixmap().toImage();
+        if (shown.isNull()) return QString();
+        const std::pair<const char*, const char*> stores[] = {
+            {"s1", "tick"}, {"k1", "cross"}, {"pl_14", "in test"}, {"pl_15", "absent"}};
+        for (const auto& [store, what] : stores)
+            if (get(QLatin1String(store))->pixmap().toImage() == shown) return QLatin1String(what);
+        return QStringLiteral("unknown");
+    }
+
+    std::unique_ptr<QDialog> dialog;
+};
+
+QStringList skillNames(int count) {
+    QStringList s;
+    for (int i = 1; i <= count; ++i) s.append(QStringLiteral("مهارة %1").arg(i));
+    return s;
+}
+
+PupilRecord namedPupil(int n) {
+    return TestEnvironment::pupil({QStringLiteral("طالب"), QString::number(n)},
+                                  QStringLiteral("p%1").arg(n));
+}
+
+// Grade 5, class 1: 20 pupils. Pupil 1 has 3 right and 5 wrong in skill 1, 2 wrong in skill 2,
+// and skill number 5 open; pupil 3 has a skill number open that no catalog entry has; pupil 20
+// has 7 right in skill 40.
+void classOfTwenty(TestEnvironment& env) {
+    QStringList skills = skillNames(10);
+    skills[4] = QStringLiteral("  جمع الكسور  ");
+    env.addSkills(5, skills);
+    QList<PupilRecord> pupils;
+    for (int n = 1; n <= 20; ++n) pupils.append(namedPupil(n));
+    pupils[0].setStat(0, Stat::Right, 3);
+    pupils[0].setStat(0, Stat::Wrong, 5);
+    pupils[0].setStat(1, Stat::Wrong, 2);
+    pupils[0].setCurrentSkill(5);
+    pupils[2].setCurrentSkill(41);
+    pupils[19].setStat(39, Stat::Right, 7);
+    env.addPupils(5, 1, pupils);
+}
+
+}  // namespace
+
+TEST(ClassResultsWindow, EachGradeHasItsCopy) {
+    struct Copy {
+        int grade;
+        const char* name;
+        const char* caption;
+        bool gradeBoxOpen;
+        const char* notices;
+    };
+    const Copy copies[] = {
+        {2, "Form33", "عرض نتائج ثاني", false, "Form30"},
+        {3, "Form37", "عرض نتائج ثالث", false, "Form30"},
+        {4, "Form7", "عرض نتائج رابع", false, "Form24"},
+        {5, "Form12", "عرض نتائج خامس", true, "Form23"},
+        {6, "Form29", "عرض نتائج سادس", false, "Form30"},
+    };
+    for (const Copy& c : copies) {
+        TestEnvironment env;
+        env.addSkills(c.grade, {QStringLiteral("اولى %1").arg(c.grade), QStringLiteral("ثانية")});
+        env.addPupils(c.grade, 1, {namedPupil(1)});
+        Window win(c.grade);
+        EXPECT_EQ(win.w()->objectName(), QLatin1String(c.name));
+        EXPECT_EQ(win.w()->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(win.grade()->currentText(), QString::number(c.grade)) << c.name;
+        EXPECT_EQ(win.grade()->isEnabled(), c.gradeBoxOpen) << c.name;
+        EXPECT_EQ(win.cls()->currentIndex(), -1) << c.name;
+        EXPECT_EQ(trimSpaces(win.head(0)->text()), QStringLiteral("اولى %1").arg(c.grade));
+        EXPECT_EQ(win.head(0)->text().size(), 100);
+        EXPECT_EQ(win.head(2)->text(), QString());
+        // No class chosen: a tick draws nothing.
+        win.tick();
+        EXPECT_EQ(win.name(0)->text(), QString()) << c.name;
+        EXPECT_FALSE(win.shown().loaded());
+
+        win.press("Command2");
+        EXPECT_EQ(env.fake.modalWindows, QStringList{QLatin1String(c.notices)}) << c.name;
+    }
+    EXPECT_EQ(makeClassResultsWindow(1), nullptr);
+    EXPECT_EQ(makeClassResultsWindow(7), nullptr);
+}
+
+TEST(ClassResultsWindow, GridShowsTheTablesAtTheScrollPositions) {
+    enum Mark { Blank, Tick, Cross };
+    struct Case {
+        const char* what;
+        int v, vl, row;
+        int tag;
+        const char* name;  // without the padding
+        int column;
+        Mark mark;
+        const char* right;
+        const char* wrong;
+        const char* icon;
+        const char* toolTip;
+    };
+    const char* absent = "absent";
+    const char* inTest = "in test";
+    const Case cases[] = {
+        {"the window opens one pupil down", 1, 0, 0, 2, "طالب 2", 0, Blank, "0", "0", absent,
+         "لم يسجل دخول"},
+        {"the last row at the opening position", 1, 0, 13, 15, "طالب 15", 0, Blank, "0", "0",
+         absent, "لم يسجل دخول"},
+        {"a right and a wrong answer show the tick", 0, 0, 0, 1, "طالب 1", 0, Tick, "3", "5",
+         inTest, "جمع الكسور"},
+        {"wrong answers only show the cross", 0, 0, 0, 1, "طالب 1", 1, Cross, "0", "2", inTest,
+         "جمع الكسور"},
+        {"no answer shows nothing", 0, 0, 0, 1, "طالب 1", 2, Blank, "0", "0", inTest, "جمع الكسور"},
+        {"a skill number past the catalog has no tool tip", 0, 0, 2, 3, "طالب 3", 0, Blank, "0",
+         "0", inTest, ""},
+        {"the last pupil of the class", 10, 0, 9, 20, "طالب 20", 0, Blank, "0", "0", absent,
+         "لم يسجل دخول"},
+        {"an empty slot after the class", 10, 0, 10, 0, "", 3, Blank, "0", "0", absent,
+         "لم يسجل دخول"},
+        {"the last slot is drawn empty", 45, 0, 5, 0, "", 7, Blank, "0", "0", absent,
+         "لم يسجل دخول"},
+        {"rows past the last slot are cleared", 45, 0, 6, 0, "", 7, Blank, "", "", absent,
+         "لم يسجل دخول"},
+        {"nothing past the slots at all", 51, 0, 0, 0, "", 0, Blank, "", "", absent,
+         "لم يسجل دخول"},
+        {"the last skill stands in the last column", 19, 32, 0, 20, "طالب 20", 7, Tick, "7", "0",
+         absent, "لم يسجل دخول"},
+        {"the in-test marker is no skill: the columns stop before it", 0, 40, 0, 1, "طالب 1", 7,
+         Blank, "0", "0", inTest, "جمع الكسور"},
+    };
+    TestEnvironment env;
+    classOfTwenty(env);
+    Window win(5);
+    EXPECT_EQ(win.v()->value(), 1);
+    EXPECT_EQ(win.vl()->value(), 0);
+    chooseEntry(win.cls(), 0);
+    for (const Case& c : cases) {
+        win.v()->setValue(c.v);
+        win.vl()->setValue(c.vl);
+        const int r = c.row, j = c.column;
+        EXPECT_EQ(win.tag(r), QString::number(c.tag)) << c.what;
+        EXPECT_EQ(trimSpaces(win.name(r)->text()), QString::fromUtf8(c.name)) << c.what;
+        EXPECT_EQ(win.pictureOf(win.mark(r, j)), c.mark == Tick    ? "tick"
+                                                 : c.mark == Cross ? "cross"
+                                                                   : "")
+            << c.what;
+        EXPECT_EQ(win.right(r, j)->text(), QLatin1String(c.right)) << c.what;
+        EXPECT_EQ(win.wrong(r, j)->text(), QLatin1String(c.wrong)) << c.what;
+        EXPECT_EQ(win.pictureOf(win.icon(r)), QLatin1String(c.icon)) << c.what;
+        EXPECT_EQ(win.name(r)->toolTip(), QString::fromUtf8(c.toolTip)) << c.what;
+    }
+    // A drawn name keeps all 40 characters as the tables hold them.
+    win.v()->setValue(0);
+    EXPECT_EQ(win.name(0)->text(), QStringLiteral("طالب 1").leftJustified(40, QLatin1Char(' ')));
+    // The heads follow the column scroll bar; past the catalog they are empty.
+    win.vl()->setValue(5);
+    EXPECT_EQ(trimSpaces(win.head(0)->text()), QStringLiteral("مهارة 6"));
+    EXPECT_EQ(win.head(5)->text(), QString());
+}
+
+TEST(ClassResultsWindow, NothingIsDrawnBeforeAClassIsChosen) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    Window win(5);
+    win.v()->setValue(0);
+    win.vl()->setValue(1);
+    EXPECT_EQ(win.name(0)->text(), QString());
+    EXPECT_TRUE(win.icon(0)->pixmap().isNull());
+    EXPECT_EQ(win.right(0, 0)->text(), QString());
+    EXPECT_EQ(trimSpaces(win.head(0)->text()), QStringLiteral("مهارة 2"));
+}
+
+TEST(ClassResultsWindow, ReloadFollowsTheFileAndKeepsTheScrollPositions) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    Window win(5);
+    chooseEntry(win.cls(), 0);
+    win.v()->setValue(0);
+    win.vl()->setValue(3);
+    ASSERT_EQ(win.right(0, 0)->text(), QStringLiteral("0"));
+
+    // A test window elsewhere records answers and opens a question, and a pupil is added.
+    PupilRecord rec = env.data->readPupil(51, 1);
+    rec.setStat(3, Stat::Right, 9);
+    rec.setCurrentSkill(0);
+    env.data->writePupil(51, 1, rec);
+    env.addPupils(5, 1, {namedPupil(21)});
+    EXPECT_EQ(win.right(0, 0)->text(), QStringLiteral("0"));
+
+    win.tick();
+    EXPECT_EQ(win.v()->value(), 0);
+    EXPECT_EQ(win.vl()->value(), 3);
+    EXPECT_EQ(win.right(0, 0)->text(), QStringLiteral("9"));
+    EXPECT_EQ(win.pictureOf(win.mark(0, 0)), QStringLiteral("tick"));
+    EXPECT_EQ(win.pictureOf(win.icon(0)), QStringLiteral("absent"));
+    EXPECT_EQ(win.name(0)->toolTip(), kNotLoggedIn);
+    win.v()->setValue(10);
+    EXPECT_EQ(win.tag(10), QStringLiteral("21"));
+}
+
+TEST(ClassResultsWindow, DoubleClickShowsThePasswordAsStoredNow) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    Window win(5);
+    win.w()->show();
+    QTest::mouseDClick(win.name(0), Qt::LeftButton);
+    EXPECT_TRUE(env.fake.messages.isEmpty()) << "nothing is shown before a class is chosen";
+
+    chooseEntry(win.cls(), 0);
+    win.v()->setValue(6);  // row 0 shows record 7
+    QTest::mouseDClick(win.name(0), Qt::LeftButton);
+    ASSERT_EQ(env.fake.messages.size(), 1);
+    EXPECT_EQ(env.fake.messages.last(), QStringLiteral("p7").leftJustified(40, QLatin1Char(' ')));
+
+    PupilRecord rec = env.data->readPupil(51, 7);
+    rec.setPassword(QStringLiteral("جديدة"));
+    env.data->writePupil(51, 7, rec);
+    QTest::mouseDClick(win.name(0), Qt::LeftButton);
+    EXPECT_EQ(env.fake.messages.last(),
+              QStringLiteral("جديدة").leftJustified(40, QLatin1Char(' ')));
+
+    win.v()->setValue(19);  // row 1 is past the class
+    QTest::mouseDClick(win.name(1), Qt::LeftButton);
+    EXPECT_EQ(env.fake.messages.size(), 2);
+}
+
+TEST(ClassResultsWindow, ATypedGradeCountsOnlyWhenWholeFromOneToSix) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    env.addPupils(4, 1, {TestEnvironment::pupil({QStringLiteral("رابع")}, QStringLiteral("r1"))});
+    Window win(5);
+    chooseEntry(win.cls(), 0);
+    win.v()->setValue(0);
+    ASSERT_EQ(trimSpaces(win.name(0)->text()), QStringLiteral("طالب 1"));
+
+    struct Case {
+        const char* typed;
+        bool loads;
+        const char* firstName;  // row 0 after the tick
+    };
+    const Case cases[] = {
+        {"7", false, "طالب 1"}, {"4.5", false, "طالب 1"}, {"0", false, "طالب 1"},
+        {"", false, "طالب 1"},  {"4", true, "رابع"},      {"5", true, "طالب 1"},
+    };
+    for (const Case& c : cases) {
+        win.grade()->lineEdit()->clear();
+        typeText(win.grade()->lineEdit(), QString::fromUtf8(c.typed));
+        win.tick();
+        EXPECT_EQ(win.shown().loaded(), c.loads) << c.typed;
+        // A refused load leaves the grid as it was.
+        EXPECT_EQ(trimSpaces(win.name(0)->text()), QString::fromUtf8(c.firstName)) << c.typed;
+    }
+
+    // After a refused load the grid still shows the earlier class, but nothing acts on it.
+    win.grade()->lineEdit()->clear();
+    typeText(win.grade()->lineEdit(), QStringLiteral("9"));
+    win.tick();
+    win.w()->show();
+    QTest::mouseDClick(win.name(0), Qt::LeftButton);
+    win.press("Command1");
+    EXPECT_TRUE(env.fake.messages.isEmpty());
+    EXPECT_TRUE(env.fake.openedDocuments.isEmpty());
+}
+
+TEST(ClassResultsWindow, GradeChosenInTheGradeFiveCopyLoadsThatGradeUnderItsOwnHeads) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    env.addSkills(4, {QStringLiteral("رابع اولى")});
+    PupilRecord p = TestEnvironment::pupil({QStringLiteral("رابع")}, QStringLiteral("r1"));
+    p.setStat(0, Stat::Wrong, 4);
+    env.addPupils(4, 1, {p});
+    Window win(5);
+    chooseEntry(win.cls(), 0);
+    chooseEntry(win.grade(), 3);
+    win.v()->setValue(0);
+    EXPECT_EQ(trimSpaces(win.name(0)->text()), QStringLiteral("رابع"));
+    EXPECT_EQ(win.wrong(0, 0)->text(), QStringLiteral("4"));
+    EXPECT_EQ(trimSpaces(win.head(0)->text()), QStringLiteral("مهارة 1"));
+
+    win.press("Command1");
+    ASSERT_EQ(env.fake.openedDocuments.size(), 1);
+    EXPECT_EQ(QFileInfo(env.fake.openedDocuments[0]).fileName(), QStringLiteral("41.html"));
+    const QByteArray page = env.fileBytes(QStringLiteral("re/41.html"));
+    EXPECT_TRUE(page.contains(QByteArray("4-1")));
+}
+
+TEST(ClassResultsWindow, PageButtonWritesAndOpensTheShownClass) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    Window win(5);
+    win.press("Command1");
+    EXPECT_FALSE(QFileInfo::exists(env.path(QStringLiteral("re"))));
+    EXPECT_TRUE(env.fake.openedDocuments.isEmpty());
+
+    chooseEntry(win.cls(), 0);
+    // A pupil added after the last reload has a row, with nothing known of it yet.
+    env.addPupils(5, 1, {namedPupil(21)});
+    win.press("Command1");
+    const QString page = QDir(env.path(QStringLiteral("re"))).filePath(QStringLiteral("51.html"));
+    EXPECT_EQ(env.fake.openedDocuments, QStringList{page});
+    const QByteArray bytes = env.fileBytes(QStringLiteral("re/51.html"));
+    EXPECT_EQ(bytes.count("</tr>"), 21);
+    EXPECT_EQ(bytes.count("<img"), 21 * 20);
+    for (const char* picture : {"k.bmp", "s.bmp", "m.bmp"})
+        EXPECT_TRUE(QFileInfo::exists(env.path(QStringLiteral("re/") + QLatin1String(picture))));
+}
+
+TEST(ClassResultsWindow, GradeFourPageHasTwentyOneColumns) {
+    TestEnvironment env;
+    env.addPupils(4, 2, {namedPupil(1), namedPupil(2)});
+    Window win(4);
+    chooseEntry(win.cls(), 1);
+    win.press("Command1");
+    const QByteArray bytes = env.fileBytes(QStringLiteral("re/42.html"));
+    EXPECT_EQ(bytes.count("</tr>"), 2);
+    EXPECT_EQ(bytes.count("<img"), 2 * 21);
+    EXPECT_EQ(bytes.count("bgColor=#E7FFFF"), 1 + 21);
+}
+
+TEST(ClassResultsWindow, APageThatCannotBeWrittenIsReportedAndNotOpened) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    QDir(env.dir.path()).mkpath(QStringLiteral("re/51.html"));
+    Window win(5);
+    chooseEntry(win.cls(), 0);
+    win.press("Command1");
+    EXPECT_EQ(env.fake.messages, QStringList{QStringLiteral("تعذر انشاء صفحة النتائج")});
+    EXPECT_TRUE(env.fake.openedDocuments.isEmpty());
+}
