@@ -83,7 +83,7 @@ void ClassResultsWindow::buildControls() {
     vl_->setSingleStep(1);
     vl_->setPageStep(1);
 
-    grid::makeCell(this, grid::arrayName(QStringLiteral("Label2"), 0), 12600, 1560, 2055, 495,
+    grid::makeCell(this, arrayName(QStringLiteral("Label2"), 0), 12600, 1560, 2055, 495,
                    QColor(0xC0, 0xC0, 0xC0))
         ->setText(QStringLiteral("اسم الطالب"));
     m_ = grid::makeSkillHeads(this);
@@ -91,13 +91,13 @@ void ClassResultsWindow::buildControls() {
     counts_ = grid::makeCountCells(this);
     for (int r = 0; r < grid::kRows; ++r) {
         l1_[r]->installEventFilter(this);
-        pl_[r] = makeLabel(this, grid::arrayName(QStringLiteral("pl"), r), QString(), 14640,
+        pl_[r] = makeLabel(this, arrayName(QStringLiteral("pl"), r), QString(), 14640,
                            grid::rowTop(r), 480, 360);
         pl_[r]->setAlignment(Qt::AlignCenter);
         for (int j = 0; j < grid::kColumns; ++j) {
             const QString name = j == 0 ? QStringLiteral("p") : QStringLiteral("p%1").arg(j);
             marks_[j][r] =
-                makeLabel(this, grid::arrayName(name, r), QString(),
+                makeLabel(this, arrayName(name, r), QString(),
                           grid::kMarkLeft - grid::columnShift(j), grid::rowTop(r), 360, 360);
             marks_[j][r]->setScaledContents(true);
         }
@@ -109,9 +109,9 @@ void ClassResultsWindow::buildControls() {
     pp_->setObjectName(QStringLiteral("pp"));
     pp_->hide();
     inTestIcon_ =
-        storedPicture(this, grid::arrayName(QStringLiteral("pl"), 14), ResultMark::InTest, 24);
+        storedPicture(this, arrayName(QStringLiteral("pl"), 14), ResultMark::InTest, 24);
     absentIcon_ =
-        storedPicture(this, grid::arrayName(QStringLiteral("pl"), 15), ResultMark::Absent, 24);
+        storedPicture(this, arrayName(QStringLiteral("pl"), 15), ResultMark::Absent, 24);
     s2_ = storedPicture(this, QStringLiteral("s2"), ResultMark::Correct, 32);
     k2_ = storedPicture(this, QStringLiteral("k2"), ResultMark::Wrong, 16);
     m1_ = storedPicture(this, QStringLiteral("m1"), ResultMark::Untried, 40);

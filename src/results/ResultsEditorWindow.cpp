@@ -56,7 +56,7 @@ ResultsEditorWindow::ResultsEditorWindow(const ResultsEditorCopy& copy, QWidget*
     makeLabel(this, QStringLiteral("Label2_1"), QStringLiteral("الفصل"), 5640, 360, 615, 315);
     a1_ = grid::makeChoiceBox(this, QStringLiteral("a1"), 4200, 360, true);
     v_ = grid::makeRowScroll(this, 14760, 1800, 255, 7095);
-    grid::makeCell(this, grid::arrayName(QStringLiteral("Label2"), 0), 12600, 1080, 2175, 975,
+    grid::makeCell(this, arrayName(QStringLiteral("Label2"), 0), 12600, 1080, 2175, 975,
                    QColor(0xC0, 0xC0, 0xC0))
         ->setText(QStringLiteral("اسم الطالب"));
     const auto heads = grid::makeSkillHeads(this);
@@ -66,7 +66,7 @@ ResultsEditorWindow::ResultsEditorWindow(const ResultsEditorCopy& copy, QWidget*
         const QString name = QStringLiteral("c%1").arg(j + 1);
         for (int r = 0; r < grid::kRows; ++r) {
             auto* box = new ReleaseBox(this, [this, j, r] { toggleSkillMastery(j, r); });
-            box->setObjectName(grid::arrayName(name, r));
+            box->setObjectName(arrayName(name, r));
             box->setGeometry(
                 twipsRect(grid::kMarkLeft - grid::columnShift(j), grid::rowTop(r), 375, 375));
             boxes_[j][r] = box;

@@ -17,10 +17,6 @@ const QColor kGrey(0xC0, 0xC0, 0xC0);
 const char* const kTag = "Tag";
 }  // namespace
 
-QString arrayName(const QString& name, int index) {
-    return name + QLatin1Char('_') + QString::number(index);
-}
-
 QLabel* makeCell(QWidget* parent, const QString& name, int left, int top, int width, int height,
                  const QColor& ground) {
     QLabel* cell = makeLabel(parent, name, QString(), left, top, width, height);

@@ -33,8 +33,6 @@ const Copy* copyForGrade(const Copy (&copies)[N], int grade) {
     return nullptr;
 }
 
-// "name_index", the object name of element `index` of a control array.
-QString arrayName(const QString& name, int index);
 
 // A bordered cell with centred plain text on a coloured ground.
 QLabel* makeCell(QWidget* parent, const QString& name, int left, int top, int width, int height,
