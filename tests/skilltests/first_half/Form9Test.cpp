@@ -8,8 +8,10 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include "PoolDraws.h"
 #include "data/TextUtil.h"
 #include "login/LoginWindow.h"
+#include "login/Windows.h"
 #include "platform/SingleInstance.h"
 #include "skilltests/first_half/Form9.h"
 #include "support/TestData.h"
@@ -183,6 +185,31 @@ TEST_F(Form9Test, TheExitButtonClearsTheMarkerAndEndsTheProgram) {
         EXPECT_EQ(field(kMarker), 0);
         EXPECT_EQ(env.fake.endCount, 1);
     });
+}
+
+TEST_F(Form9Test, TheLoginOpensItForGradesOneTwoThreeAndFive) {
+    for (int grade = 1; grade <= 6; ++grade) {
+        auto window = makeFirstHalfWindow(grade);
+        const bool form9 = grade != 4 && grade != 6;
+        EXPECT_EQ(qobject_cast<SkillTestWindow*>(window.get()) != nullptr, form9) << grade;
+        EXPECT_EQ(form9, window && window->objectName() == QStringLiteral("Form9")) << grade;
+    }
+}
+
+TEST_F(Form9Test, TheKindsDrawFromTheProgramsRandomSource) {
+    ScriptedRandom scripted;
+    setRandom(&scripted);
+    SkillTestWindow w(form9Config());
+    handOver(&w, QStringLiteral("علي احمد"), QStringLiteral("5"), QStringLiteral("2"),
+             paddedRecordNumber(2));
+    w.shuffled().shuffleIndex = 40;
+    queuePlacing(scripted, 100, 999, {{40, 123}, {41, 456}});
+    chooseEntry(w.findChild<QComboBox*>(QStringLiteral("Co")), 4);
+    QWidget* f1 = w.questionFrame(4);
+    EXPECT_EQ(labelText(f1, QStringLiteral("a_0")), QStringLiteral("123"));
+    EXPECT_EQ(labelText(f1, QStringLiteral("a_1")), QStringLiteral("456"));
+    EXPECT_EQ(w.shuffled().shuffleIndex, 42);
+    setRandom(&env.random);
 }
 
 // Every position of Form9 that has a kind shows one frame in the question area, with every
