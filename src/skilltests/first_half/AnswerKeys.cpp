@@ -4,12 +4,10 @@
 
 namespace melvarin {
 
-int firstDifferingAnswer(const QStringList& typed, const QStringList& keys) {
-    for (int i = 0; i < keys.size(); ++i) {
-        // A number too large for a double reads as infinity and so equals no key.
-        if (numericValue(typed.value(i)) != numericValue(keys[i])) return i;
-    }
-    return -1;
+int firstDifference(const QStringList& typed, const QStringList& keys) {
+    std::vector<double> values;
+    for (const QString& key : keys) values.push_back(numericValue(key));
+    return firstDifference(typed, values);
 }
 
 }  // namespace melvarin

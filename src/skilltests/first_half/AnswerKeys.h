@@ -6,13 +6,13 @@
 
 namespace melvarin {
 
-// Compares typed answers with their keys in order, both read as numbers. Returns the index
-// of the first answer that differs from its key, or -1 when every answer agrees.
-int firstDifferingAnswer(const QStringList& typed, const QStringList& keys);
+// The typed answers against keys kept as the texts the questions store them as: the
+// index of the first answer whose number differs from its key's, or -1 when all agree.
+int firstDifference(const QStringList& typed, const QStringList& keys);
 
 // Right when every typed answer agrees with its key.
 inline Verdict verdictOf(const QStringList& typed, const QStringList& keys) {
-    return firstDifferingAnswer(typed, keys) < 0 ? Verdict::Right : Verdict::Wrong;
+    return verdictOf(firstDifference(typed, keys) < 0);
 }
 
 }  // namespace melvarin

@@ -52,7 +52,7 @@ FractionKindFrame::FractionKindFrame(QWidget* parent) : QuestionFrame(parent) {
             makeCaptionedOption(group, arrayName("Op", 2 * j + 1), arrayName("Label50", 2 * j + 2),
                                 QStringLiteral("غير حقيقي"), 2160, 540, 1455);
     }
-    setAnswerButton(makeAnswerButton(this, QStringLiteral("Command17"), 360, 6240));
+    addAnswerButton(QStringLiteral("Command17"), 360, 6240);
 }
 
 void FractionKindFrame::generate(QuestionContext& context) {
@@ -84,7 +84,7 @@ FractionFromWordsFrame::FractionFromWordsFrame(QWidget* parent) : QuestionFrame(
     QLineEdit* denominator = makeAnswerBox(this, "Tk", 2, 4440, 2400);
     QLineEdit* whole = makeAnswerBox(this, "Tk", 0, 3360, 2040);
     boxes_ = {whole, numerator, denominator};
-    setAnswerButton(makeAnswerButton(this, QStringLiteral("Command18"), 360, 2160));
+    addAnswerButton(QStringLiteral("Command18"), 360, 2160);
 }
 
 void FractionFromWordsFrame::generate(QuestionContext& context) {
@@ -94,7 +94,7 @@ void FractionFromWordsFrame::generate(QuestionContext& context) {
 }
 
 Verdict FractionFromWordsFrame::judge(QuestionContext&) {
-    return judgeFractionFromWords(question_, textsOf(boxes_));
+    return judgeFractionFromWords(question_, boxTexts(boxes_));
 }
 
 MixedImproperFrame::MixedImproperFrame(QWidget* parent) : QuestionFrame(parent) {
@@ -117,7 +117,7 @@ MixedImproperFrame::MixedImproperFrame(QWidget* parent) : QuestionFrame(parent) 
     boxes_ << makeAnswerBox(this, "Tk2", 0, 4560, 5040)
            << makeAnswerBox(this, "Tk2", 1, 4560, 5760);
     makeFractionBar(this, QStringLiteral("Line23"), 4440, 5535, 5640);
-    setAnswerButton(makeAnswerButton(this, QStringLiteral("Command19"), 720, 6240));
+    addAnswerButton(QStringLiteral("Command19"), 720, 6240);
 }
 
 void MixedImproperFrame::generate(QuestionContext& context) {
@@ -129,7 +129,7 @@ void MixedImproperFrame::generate(QuestionContext& context) {
 
 Verdict MixedImproperFrame::judge(QuestionContext&) {
     int firstWrong = -1;
-    const Verdict verdict = judgeMixedImproper(question_, textsOf(boxes_), &firstWrong);
+    const Verdict verdict = judgeMixedImproper(question_, boxTexts(boxes_), &firstWrong);
     if (firstWrong >= 0) boxes_[firstWrong]->setFocus();
     return verdict;
 }

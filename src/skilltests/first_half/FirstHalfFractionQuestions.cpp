@@ -92,7 +92,7 @@ MixedImproperQuestion generateMixedImproper(Random& random, ShufflePool& pool) {
 
 Verdict judgeMixedImproper(const MixedImproperQuestion& question, const QStringList& typed,
                            int* firstWrong) {
-    const int wrong = firstDifferingAnswer(typed, question.mixedKeys + question.improperKeys);
+    const int wrong = firstDifference(typed, question.mixedKeys + question.improperKeys);
     if (firstWrong) *firstWrong = wrong;
     return wrong < 0 ? Verdict::Right : Verdict::Wrong;
 }

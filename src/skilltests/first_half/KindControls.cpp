@@ -9,19 +9,17 @@
 #include <QRadioButton>
 
 #include "skilltests/frame/QuestionFrame.h"
+#include "skilltests/frame/SkillTestWindow.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
 
 void setupKindFrame(QuestionFrame* frame, const QString& name) {
     frame->setObjectName(name);
-    frame->setTitle(QStringLiteral("Frame1"));
-    frame->resize(twips(kKindFrameWidth), twips(kKindFrameHeight));
+    frame->setTitle(kFrameCaption);
+    useQuestionFont(frame);
+    frame->resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
     frame->hide();
-}
-
-QPushButton* makeAnswerButton(QWidget* parent, const QString& name, int left, int top) {
-    return makeButton(parent, name, QStringLiteral("اعتمد الاجابه"), left, top, 1455, 495);
 }
 
 QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, int left,
@@ -43,8 +41,8 @@ QFrame* makeFractionBar(QWidget* parent, const QString& name, int left, int righ
 
 QLabel* makeSymbolLabel(QWidget* parent, const QString& name, const QString& text, int left,
                         int top) {
-    QLabel* label = makeCentredLabel(parent, name, text, left, top, 375, 495);
-    label->setLayoutDirection(Qt::LeftToRight);
+    QLabel* label = makeLeftToRight(parent, name, text);
+    label->setGeometry(twipsRect(left, top, 375, 495));
     return label;
 }
 
@@ -84,16 +82,6 @@ void colourDigitBox(QLabel* box, bool coloured) {
         QPalette::Window,
         coloured ? QColor(0, 255, 0) : QApplication::palette("QLabel").color(QPalette::Window));
     box->setPalette(palette);
-}
-
-QStringList textsOf(const QList<QLineEdit*>& boxes) {
-    QStringList texts;
-    for (const QLineEdit* box : boxes) texts << box->text();
-    return texts;
-}
-
-QString arrayName(const char* name, int index) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
 }  // namespace melvarin

@@ -16,15 +16,9 @@ namespace melvarin {
 
 class QuestionFrame;
 
-// The question frames of the first-half kinds share one area of the test window.
-constexpr int kKindFrameWidth = 10455;
-constexpr int kKindFrameHeight = 7575;
-
-// Gives a kind's frame its object name, caption and size, hidden until its kind is chosen.
+// Gives a kind's frame its object name, caption, type and the size of the test window's
+// question area; it stays hidden until its kind is chosen.
 void setupKindFrame(QuestionFrame* frame, const QString& name);
-
-// The answer button "اعتمد الاجابه".
-QPushButton* makeAnswerButton(QWidget* parent, const QString& name, int left, int top);
 
 QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, int left,
                          int top, int width, int height);
@@ -49,11 +43,5 @@ QRadioButton* makeCaptionedOption(QWidget* parent, const QString& optionName,
 // A digit in a small bordered box, one of a row of digits; `coloured` paints it green.
 QLabel* makeDigitBox(QWidget* parent, const QString& name, int left, int top);
 void colourDigitBox(QLabel* box, bool coloured);
-
-// What is typed in each box, in order.
-QStringList textsOf(const QList<QLineEdit*>& boxes);
-
-// An element of a control array, named as "name_index".
-QString arrayName(const char* name, int index);
 
 }  // namespace melvarin

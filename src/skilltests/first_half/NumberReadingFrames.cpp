@@ -41,10 +41,10 @@ QLabel* makeInstruction(QWidget* parent, const char* name, const QString& text) 
 NumberFromWordsFrame::NumberFromWordsFrame(QWidget* parent) : QuestionFrame(parent) {
     setupKindFrame(this, QStringLiteral("f3"));
     makeInstruction(this, "Label12", QStringLiteral("بعد قراءة العدد المكتوب اكتبه رقما"));
-    words_ = makeCentredLabel(this, QStringLiteral("a_4"), QString(), 4200, 1080, 6000, 900);
+    words_ = makeCentredLabel(this, QStringLiteral("a_4"), QString(), 4440, 1080, 6000, 900);
     words_->setWordWrap(true);
-    answer_ = makeTextBox(this, QStringLiteral("Te4"), 2040, 1290, 1935, 495);
-    setAnswerButton(makeAnswerButton(this, QStringLiteral("Command4"), 360, 1290));
+    answer_ = makeTextBox(this, QStringLiteral("Te4"), 2280, 1290, 1935, 495);
+    addAnswerButton(QStringLiteral("Command4"), 360, 1230);
 }
 
 void NumberFromWordsFrame::generate(QuestionContext& context) {
@@ -62,7 +62,7 @@ PlaceValueChoiceFrame::PlaceValueChoiceFrame(QWidget* parent) : QuestionFrame(pa
     makeInstruction(this, "Label14",
                     QStringLiteral("اختر القيمه المنزليه الصحيحه لرقم الملون في العدد"));
     digits_ = makeDigitRow(this, "ss", 0, 1080);
-    setAnswerButton(makeAnswerButton(this, QStringLiteral("Command5"), 7920, 1920));
+    addAnswerButton(QStringLiteral("Command5"), 7920, 1920);
 
     // The grid does not follow the places: each cell names the place whose option it holds.
     constexpr int grid[3][3] = {{0, 5, 6}, {3, 1, 7}, {4, 8, 2}};
@@ -96,7 +96,7 @@ DigitValueFrame::DigitValueFrame(QWidget* parent) : QuestionFrame(parent) {
                     QStringLiteral("اكتب مايدل عليه الرقم الملون  في العدد الاسفل"));
     digits_ = makeDigitRow(this, "a", 5, 1320);
     answer_ = makeTextBox(this, QStringLiteral("Te5"), 4440, 1260, 1935, 495);
-    setAnswerButton(makeAnswerButton(this, QStringLiteral("Command1"), 1080, 1260));
+    addAnswerButton(QStringLiteral("Command1"), 1080, 1260);
 }
 
 void DigitValueFrame::generate(QuestionContext& context) {

@@ -47,7 +47,7 @@ SignedOperationsFrame::SignedOperationsFrame(QWidget* parent) : QuestionFrame(pa
         makeSymbolLabel(this, arrayName("af6", row.equalsLabel), QStringLiteral("="), 5400, top);
         boxes_ << makeTextBox(this, arrayName("ts", r), 3720, top, 1215, 495);
     }
-    setAnswerButton(makeAnswerButton(this, QStringLiteral("Command20"), 1080, 6960));
+    addAnswerButton(QStringLiteral("Command20"), 1080, 6960);
 }
 
 void SignedOperationsFrame::generate(QuestionContext& context) {
@@ -61,7 +61,7 @@ void SignedOperationsFrame::generate(QuestionContext& context) {
 }
 
 Verdict SignedOperationsFrame::judge(QuestionContext&) {
-    return judgeSignedOperations(question_, textsOf(boxes_));
+    return judgeSignedOperations(question_, boxTexts(boxes_));
 }
 
 SlopeInterceptFrame::SlopeInterceptFrame(QWidget* parent) : QuestionFrame(parent) {
@@ -112,7 +112,7 @@ SlopeInterceptFrame::SlopeInterceptFrame(QWidget* parent) : QuestionFrame(parent
         boxes_ << makeTextBox(this, arrayName("Te16", k + 1), 6720, a.top + 720, 735, 495);
         boxes_.last()->setText(QStringLiteral("1"));
     }
-    setAnswerButton(makeAnswerButton(this, QStringLiteral("Command21"), 960, 4800));
+    addAnswerButton(QStringLiteral("Command21"), 960, 4800);
 }
 
 void SlopeInterceptFrame::generate(QuestionContext& context) {
@@ -122,7 +122,7 @@ void SlopeInterceptFrame::generate(QuestionContext& context) {
 }
 
 Verdict SlopeInterceptFrame::judge(QuestionContext&) {
-    return judgeSlopeIntercept(question_, textsOf(boxes_));
+    return judgeSlopeIntercept(question_, boxTexts(boxes_));
 }
 
 }  // namespace melvarin
