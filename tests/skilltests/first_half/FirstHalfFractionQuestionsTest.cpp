@@ -10,16 +10,6 @@
 using namespace melvarin;
 using namespace melvarin::testing;
 
-namespace {
-
-QStringList texts(std::initializer_list<const char*> items) {
-    QStringList list;
-    for (const char* item : items) list << QString::fromUtf8(item);
-    return list;
-}
-
-}  // namespace
-
 TEST(FractionKind, TakesSixNumbersFromAFreshPool) {
     const std::vector<int> arrangement = arrangementStarting(2, 20, {20, 10, 2, 3, 4, 5});
     ScriptedRandom random;

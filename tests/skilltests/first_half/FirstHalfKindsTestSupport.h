@@ -70,6 +70,13 @@ inline void queueArrangement(ScriptedRandom& random, int lo, int hi,
     for (double d : drawsForArrangement(lo, hi, arrangement)) random.queue(d);
 }
 
+// A list of UTF-8 texts.
+inline QStringList texts(std::initializer_list<const char*> items) {
+    QStringList list;
+    for (const char* item : items) list << QString::fromUtf8(item);
+    return list;
+}
+
 // The object name of element `index` of a control array.
 inline QString named(const char* array, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);

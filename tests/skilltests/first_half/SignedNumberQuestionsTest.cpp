@@ -12,12 +12,6 @@ using namespace melvarin::testing;
 
 namespace {
 
-QStringList texts(std::initializer_list<const char*> items) {
-    QStringList list;
-    for (const char* item : items) list << QString::fromUtf8(item);
-    return list;
-}
-
 const std::vector<int> kInOrder = {2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 }  // namespace
