@@ -8,10 +8,6 @@
 
 namespace melvarin {
 
-QString arrayName(const QString& name, int i) {
-    return name + QLatin1Char('_') + QString::number(i);
-}
-
 void useQuestionFont(QWidget* frame) {
     QFont font = frame->font();
     font.setPointSize(12);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "ui/Widgets.h"
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -18,9 +20,6 @@ namespace melvarin {
 // its window gives it none.
 inline const QString kAnswerCaption = QStringLiteral("اعتمد الاجابه");
 inline const QString kFrameCaption = QStringLiteral("Frame1");
-
-// The object name of element i of a control array: "name_i".
-QString arrayName(const QString& name, int i);
 
 // The larger type the questions are shown in; set on a frame before its controls are made,
 // they inherit it.

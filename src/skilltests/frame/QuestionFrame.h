@@ -62,4 +62,16 @@ protected:
                                  int height = 615);
 };
 
+// The frame of a kind whose question is a plain value (drawn by its generation, judged by
+// its own checks): the frame keeps the value it shows.
+template <class Question>
+class QuestionFrameOf : public QuestionFrame {
+public:
+    using QuestionFrame::QuestionFrame;
+    const Question& question() const { return question_; }
+
+protected:
+    Question question_;
+};
+
 }  // namespace melvarin

@@ -79,6 +79,12 @@ protected:
         return w;
     }
     PupilRecord pupil() const { return env.data->readPupil(52, 2); }
+    void setCounts(int k, int right, int wrong) {
+        PupilRecord r = pupil();
+        r.setStat(k, Stat::Right, right);
+        r.setStat(k, Stat::Wrong, wrong);
+        env.data->writePupil(52, 2, r);
+    }
     static QComboBox* skills(SkillTestWindow* w) {
         return w->findChild<QComboBox*>(QStringLiteral("Co"));
     }
@@ -123,10 +129,7 @@ TEST_F(SkillTestWindowTest, SkillBaseShiftsTheListAndTheRecordedIndex) {
 }
 
 TEST_F(SkillTestWindowTest, ChoosingASkillMarksThePupilInTheTest) {
-    PupilRecord r = pupil();
-    r.setStat(2, Stat::Right, 4);
-    r.setStat(2, Stat::Wrong, 9);
-    env.data->writePupil(52, 2, r);
+    setCounts(2, 4, 9);
 
     auto w = open();
     for (int i = 0; i < 5; ++i) w->tick();
@@ -220,10 +223,7 @@ TEST_F(SkillTestWindowTest, RightAndWrongAnswersAreRecorded) {
 }
 
 TEST_F(SkillTestWindowTest, CountsAndSecondsHoldAt32767) {
-    PupilRecord r = pupil();
-    r.setStat(0, Stat::Right, 32767);
-    r.setStat(0, Stat::Wrong, 32767);
-    env.data->writePupil(52, 2, r);
+    setCounts(0, 32767, 32767);
     auto w = open();
     chooseEntry(skills(w.get()), 0);
     for (int i = 0; i < 40000; ++i) w->tick();
