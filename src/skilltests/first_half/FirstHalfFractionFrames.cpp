@@ -74,7 +74,7 @@ FractionFromWordsFrame::FractionFromWordsFrame(QWidget* parent) : QuestionFrame(
     setupKindFrame(this, QStringLiteral("F14"));
     makeCentredLabel(this, QStringLiteral("aaffgh"), QStringLiteral("اقراء العدد الكسري ثم اكتبه"),
                      1080, 360, 8280, 375);
-    words_ = makeCentredLabel(this, QStringLiteral("ak1"), QString(), 8010, 1800, 2415, 735);
+    words_ = makeCentredLabel(this, QStringLiteral("ak1"), QString(), 8010, 1800, 3600, 735);
     QFont bold = words_->font();
     bold.setBold(true);
     words_->setFont(bold);

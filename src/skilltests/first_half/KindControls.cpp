@@ -47,7 +47,7 @@ QLabel* makeSymbolLabel(QWidget* parent, const QString& name, const QString& tex
 }
 
 QLabel* makeMinusSign(QWidget* parent, const QString& name, int left, int top) {
-    QLabel* label = makeSymbolLabel(parent, name, QStringLiteral("_"), left, top - 150);
+    QLabel* label = makeSymbolLabel(parent, name, QStringLiteral("_"), left, top - 210);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 1.6);
     font.setBold(true);

@@ -36,7 +36,7 @@ SignedOperationsFrame::SignedOperationsFrame(QWidget* parent) : QuestionFrame(pa
         numbers_[2 * r] =
             makeCentredLabel(this, arrayName("af66", 2 * r), QString(), 8160, top, 1905, 495);
         // The sign stands just right of the centred number it belongs to.
-        if (row.minus >= 0) makeMinusSign(this, arrayName("af6", row.minus), 9180, top);
+        if (row.minus >= 0) makeMinusSign(this, arrayName("af6", row.minus), 9270, top);
         const QString op = QString::fromUtf8(row.operatorText);
         if (op == QLatin1String("_"))
             makeMinusSign(this, arrayName("af6", row.operatorLabel), 7680, top);

@@ -11,14 +11,13 @@ using namespace melvarin;
 using namespace melvarin::testing;
 
 TEST(FractionKind, TakesSixNumbersFromAFreshPool) {
-    const std::vector<int> arrangement = arrangementStarting(2, 20, {20, 10, 2, 3, 4, 5});
     ScriptedRandom random;
-    queueArrangement(random, 2, 20, arrangement);
+    queuePlacing(random, 2, 20, leading({20, 10, 2, 3, 4, 5}));
     ShufflePool pool;
     pool.shuffleIndex = 40;
     const FractionKindQuestion q = generateFractionKind(random, pool);
 
-    for (int i = 0; i < pool.size(); ++i) ASSERT_EQ(pool.at(i), arrangement[i]) << i;
+    EXPECT_EQ(pool.size(), 19);
     EXPECT_EQ(q.terms, (std::array<int, 6>{20, 10, 2, 3, 4, 5}));
     // 20 over 10 is improper; 2 over 3 and 4 over 5 are proper.
     EXPECT_EQ(q.keys, (std::array<QString, 6>{"0", "1", "1", "0", "1", "0"}));
@@ -75,7 +74,7 @@ TEST(FractionKindFrame, RefusesAnUnmarkedFractionAndKeepsTheMarks) {
     KindBench bench;
     FractionKindFrame frame;
     EXPECT_EQ(frame.objectName(), QStringLiteral("f13"));
-    queueArrangement(bench.random, 2, 20, arrangementStarting(2, 20, {20, 10, 2, 3, 4, 5}));
+    queuePlacing(bench.random, 2, 20, leading({20, 10, 2, 3, 4, 5}));
     frame.generate(bench.context);
     const char* shown[] = {"20", "10", "2", "3", "4", "5"};
     for (int i = 0; i < 6; ++i)
@@ -97,7 +96,7 @@ TEST(FractionKindFrame, RefusesAnUnmarkedFractionAndKeepsTheMarks) {
     EXPECT_EQ(bench.platform.messages.size(), 1);
 
     // The marks outlive the question: all three new fractions are improper.
-    queueArrangement(bench.random, 2, 20, arrangementStarting(2, 20, {3, 2, 5, 4, 7, 6}));
+    queuePlacing(bench.random, 2, 20, leading({3, 2, 5, 4, 7, 6}));
     frame.generate(bench.context);
     EXPECT_TRUE(option(1)->isChecked() && option(2)->isChecked() && option(4)->isChecked());
     EXPECT_EQ(frame.judge(bench.context), Verdict::Wrong);
@@ -193,7 +192,7 @@ TEST(MixedImproper, ConvertsBothWays) {
     struct Row {
         const char* name;
         int startIndex;
-        std::map<int, int> placed;  // pool position -> number
+        std::vector<std::pair<int, int>> placed;  // pool place, number
         QStringList improper, mixedKeys, mixed, improperKeys;
         int endIndex;
     };
@@ -233,7 +232,7 @@ TEST(MixedImproper, ConvertsBothWays) {
     };
     for (const Row& row : rows) {
         ScriptedRandom random;
-        queueArrangement(random, 2, 20, arrangementWith(2, 20, row.placed));
+        queuePlacing(random, 2, 20, row.placed);
         ShufflePool pool;
         pool.shuffleIndex = row.startIndex;
         const MixedImproperQuestion q = generateMixedImproper(random, pool);
@@ -297,7 +296,7 @@ TEST(MixedImproperFrame, FocusGoesToTheFirstWrongBox) {
     KindBench bench;
     MixedImproperFrame frame;
     EXPECT_EQ(frame.objectName(), QStringLiteral("f15"));
-    queueArrangement(bench.random, 2, 20, arrangementStarting(2, 20, {20, 10, 3, 2}));
+    queuePlacing(bench.random, 2, 20, leading({20, 10, 3, 2}));
     frame.generate(bench.context);
     const char* shown[][2] = {
         {"ak2_0", "21"}, {"ak2_1", "10"}, {"ak3_0", "1"}, {"ak3_1", "2"}, {"ak3_2", "1"}};

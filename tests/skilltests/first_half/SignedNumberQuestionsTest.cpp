@@ -12,14 +12,15 @@ using namespace melvarin::testing;
 
 namespace {
 
-const std::vector<int> kInOrder = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+// Shuffle(2, 10) leaving 2 to 10 in order.
+const std::vector<std::pair<int, int>> kInOrder = {};
 
 }  // namespace
 
 TEST(SignedOperations, BuildsTheEightRowsFromOneArrangement) {
     struct Row {
         const char* name;
-        std::vector<int> arrangement;  // q2 to q10
+        std::vector<std::pair<int, int>> placed;  // q2 to q10
         std::array<int, 8> first, second;
         QStringList keys;
     };
@@ -30,14 +31,14 @@ TEST(SignedOperations, BuildsTheEightRowsFromOneArrangement) {
          {3, 5, 7, 9, 7, 8, 9, 6},
          texts({"5", "1", "-1", "-17", "70", "-16", "4", "-10"})},
         {"reversed",
-         {10, 9, 8, 7, 6, 5, 4, 3, 2},
+         leading({10, 9, 8, 7, 6, 5, 4, 3, 2}),
          {10, 8, 6, 4, 2, 10, 24, 12},
          {9, 7, 5, 3, 5, 4, 3, 6},
          texts({"19", "-1", "1", "-7", "10", "-40", "8", "-2"})},
     };
     for (const Row& row : rows) {
         ScriptedRandom random;
-        queueArrangement(random, 2, 10, row.arrangement);
+        queuePlacing(random, 2, 10, row.placed);
         ShufflePool pool;
         pool.shuffleIndex = 33;
         const SignedOperationsQuestion q = generateSignedOperations(random, pool);
@@ -96,7 +97,7 @@ TEST(SignedOperationsFrame, EmptiesTheBoxesForEveryQuestion) {
     KindBench bench;
     SignedOperationsFrame frame;
     EXPECT_EQ(frame.objectName(), QStringLiteral("f16"));
-    queueArrangement(bench.random, 2, 10, kInOrder);
+    queuePlacing(bench.random, 2, 10, kInOrder);
     frame.generate(bench.context);
     const char* shown[][2] = {{"af66_0", "2"},  {"af66_1", "3"},   {"af66_12", "36"},
                               {"af66_13", "9"}, {"af66_14", "60"}, {"af66_15", "6"}};
@@ -116,7 +117,7 @@ TEST(SignedOperationsFrame, EmptiesTheBoxesForEveryQuestion) {
     bench.type(&frame, QStringLiteral("ts_3"), QStringLiteral("-17"));
     EXPECT_EQ(frame.judge(bench.context), Verdict::Right);
 
-    queueArrangement(bench.random, 2, 10, kInOrder);
+    queuePlacing(bench.random, 2, 10, kInOrder);
     frame.generate(bench.context);
     for (int r = 0; r < 8; ++r)
         EXPECT_TRUE(bench.child<QLineEdit>(&frame, named("ts", r))->text().isEmpty());
@@ -136,7 +137,7 @@ TEST(SlopeIntercept, KeysAreSlopeAndIntercept) {
     };
     for (const Row& row : rows) {
         ScriptedRandom random;
-        queueArrangement(random, 2, 10, arrangementStarting(2, 10, row.front));
+        queuePlacing(random, 2, 10, leading(row.front));
         ShufflePool pool;
         const SlopeInterceptQuestion q = generateSlopeIntercept(random, pool);
         EXPECT_EQ(q.coordinates,
@@ -146,7 +147,7 @@ TEST(SlopeIntercept, KeysAreSlopeAndIntercept) {
         EXPECT_NEAR(numericValue(q.interceptKey), row.intercept, 1e-13) << row.name;
     }
     ScriptedRandom random;
-    queueArrangement(random, 2, 10, kInOrder);
+    queuePlacing(random, 2, 10, kInOrder);
     ShufflePool pool;
     EXPECT_EQ(generateSlopeIntercept(random, pool).slopeKey, QStringLiteral("-1.33333333333333"));
 }
@@ -229,7 +230,7 @@ TEST(SlopeInterceptFrame, ShowsThePointsAndKeepsTheBoxes) {
               QStringLiteral("1"));
     EXPECT_EQ(bench.child<QLineEdit>(&frame, QStringLiteral("Te16_3"))->text(),
               QStringLiteral("1"));
-    queueArrangement(bench.random, 2, 10, kInOrder);
+    queuePlacing(bench.random, 2, 10, kInOrder);
     frame.generate(bench.context);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(bench.caption(&frame, named("af16", i)), QString::number(2 + i));
@@ -248,7 +249,7 @@ TEST(SlopeInterceptFrame, ShowsThePointsAndKeepsTheBoxes) {
     bench.type(&frame, QStringLiteral("Te16_3"), QStringLiteral("3"));
     EXPECT_EQ(frame.judge(bench.context), Verdict::Right);
 
-    queueArrangement(bench.random, 2, 10, kInOrder);
+    queuePlacing(bench.random, 2, 10, kInOrder);
     frame.generate(bench.context);
     EXPECT_EQ(bench.child<QLineEdit>(&frame, QStringLiteral("Te16_1"))->text(),
               QStringLiteral("6"));
