@@ -1,7 +1,10 @@
 #include "skilltests/first_half/Form9.h"
 
+#include "skilltests/first_half/FirstHalfFractionFrames.h"
 #include "skilltests/first_half/MerchantProblemFrame.h"
 #include "skilltests/first_half/MultiplicationFrames.h"
+#include "skilltests/first_half/NumberReadingFrames.h"
+#include "skilltests/first_half/SignedNumberFrames.h"
 
 namespace melvarin {
 
@@ -19,9 +22,9 @@ const SkillTestConfig& form9Config() {
         .kinds =
             {
                 // Reading numbers
-                {},  // 0
-                {},  // 1
-                {},  // 2
+                kind<NumberFromWordsFrame>,   // 0
+                kind<PlaceValueChoiceFrame>,  // 1
+                kind<DigitValueFrame>,        // 2
 
                 // Multiplication and division
                 kind<MultiplicationPropertiesFrame>,  // 3
@@ -37,11 +40,11 @@ const SkillTestConfig& form9Config() {
                 {},  // 11
 
                 // Fractions, signed numbers and slope
-                {},  // 12
-                {},  // 13
-                {},  // 14
-                {},  // 15
-                {},  // 16
+                kind<FractionKindFrame>,       // 12
+                kind<FractionFromWordsFrame>,  // 13
+                kind<MixedImproperFrame>,      // 14
+                kind<SignedOperationsFrame>,   // 15
+                kind<SlopeInterceptFrame>,     // 16
             },
     };
     return config;

@@ -1,0 +1,100 @@
+#include "skilltests/first_half/FirstHalfFractionQuestions.h"
+
+#include <cmath>
+#include <utility>
+
+#include "data/NumberWords.h"
+#include "data/NumericText.h"
+#include "platform/Random.h"
+#include "skilltests/first_half/AnswerKeys.h"
+#include "skilltests/frame/ShufflePool.h"
+
+namespace melvarin {
+
+FractionKindQuestion generateFractionKind(Random& random, ShufflePool& pool) {
+    FractionKindQuestion q;
+    q.keys.fill(QStringLiteral("0"));
+    pool.shuffleIndex = 0;
+    pool.shuffle(2, 20, random);
+    for (int& term : q.terms) {
+        term = pool.take();
+        ++pool.shuffleIndex;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const bool proper = q.terms[2 * j + 1] > q.terms[2 * j];
+        q.keys[proper ? 2 * j : 2 * j + 1] = QStringLiteral("1");
+    }
+    return q;
+}
+
+Verdict judgeFractionKind(const FractionKindQuestion& question, const std::array<bool, 6>& marked) {
+    for (int j = 0; j < 3; ++j)
+        if (!marked[2 * j] && !marked[2 * j + 1]) return Verdict::Refused;
+    for (int i = 0; i < 6; ++i)
+        if (marked[i] && numericValue(question.keys[i]) == 0) return Verdict::Wrong;
+    return Verdict::Right;
+}
+
+FractionFromWordsQuestion generateFractionFromWords(Random& random) {
+    random.reseed();
+    const int entry = int(std::floor(random.next() * 20.0));
+    const NamedFraction fraction = namedFraction(entry);
+    random.reseed();
+    const double whole = std::floor(random.next() * 19.0 + 1.0);
+    // The names are kept in 40-character fields, and the caption takes the field whole.
+    const QString name = fractionNames().at(entry).leftJustified(40, QLatin1Char(' '));
+    return {NumberToArabicWords(whole) + QStringLiteral(" و ") + name,
+            {numberText(whole), numberText(fraction.numerator), numberText(fraction.denominator)}};
+}
+
+Verdict judgeFractionFromWords(const FractionFromWordsQuestion& question,
+                               const QStringList& typed) {
+    return verdictOf(typed, question.keys);
+}
+
+namespace {
+
+// The larger of two different numbers over the smaller; a whole-number result is nudged
+// to the next numerator so that the fraction always has a remainder.
+std::pair<int, int> improperFraction(int a, int b) {
+    int numerator = std::max(a, b);
+    const int denominator = std::min(a, b);
+    if (numerator % denominator == 0) ++numerator;
+    return {numerator, denominator};
+}
+
+}  // namespace
+
+MixedImproperQuestion generateMixedImproper(Random& random, ShufflePool& pool) {
+    pool.shuffle(2, 20, random);
+    const int last = pool.size() - 1;
+    // Other kinds move shuffleIndex far past this small pool; reading starts over then.
+    int p = pool.shuffleIndex < 0 || pool.shuffleIndex > last ? 0 : pool.shuffleIndex;
+    auto takeAndAdvance = [&] {
+        const int value = pool.at(p);
+        p = p + 1 > last ? 0 : p + 1;
+        return value;
+    };
+
+    MixedImproperQuestion q;
+    const int a = takeAndAdvance();
+    const auto [n, d] = improperFraction(a, takeAndAdvance());
+    q.improper = {numberText(n), numberText(d)};
+    q.mixedKeys = {numberText(n % d), numberText(d), numberText(n / d)};
+
+    const int c = takeAndAdvance();
+    const auto [n2, d2] = improperFraction(c, pool.at(p));
+    q.mixed = {numberText(n2 % d2), numberText(d2), numberText(n2 / d2)};
+    q.improperKeys = {numberText(n2), numberText(d2)};
+    pool.shuffleIndex = p;
+    return q;
+}
+
+Verdict judgeMixedImproper(const MixedImproperQuestion& question, const QStringList& typed,
+                           int* firstWrong) {
+    const int wrong = firstDifference(typed, question.mixedKeys + question.improperKeys);
+    if (firstWrong) *firstWrong = wrong;
+    return wrong < 0 ? Verdict::Right : Verdict::Wrong;
+}
+
+}  // namespace melvarin

@@ -1,0 +1,64 @@
+#include "skilltests/first_half/NumberReadingQuestions.h"
+
+#include <cmath>
+
+#include "data/NumberWords.h"
+#include "data/NumericText.h"
+#include "platform/Random.h"
+#include "skilltests/first_half/AnswerKeys.h"
+
+namespace melvarin {
+
+NumberFromWordsQuestion generateNumberFromWords(Random& random) {
+    random.reseed();
+    const double n = std::floor(random.next() * 999999999.0 + 10000000.0);
+    return {NumberToArabicWords(n), numberText(n)};
+}
+
+Verdict judgeNumberFromWords(const NumberFromWordsQuestion& question, const QString& typed) {
+    return verdictOf({typed}, {question.key});
+}
+
+DigitRow drawDigitRow(Random& random) {
+    DigitRow row;
+    random.reseed();
+    row.place = int(std::floor(random.next() * 7.0 + 2.0));
+    for (int& d : row.digits) d = int(std::floor(random.next() * 9.0 + 1.0));
+    return row;
+}
+
+PlaceValueChoiceQuestion generatePlaceValueChoice(Random& random) {
+    PlaceValueChoiceQuestion q;
+    q.row = drawDigitRow(random);
+    q.key = numberText(q.row.place);
+    return q;
+}
+
+Verdict judgePlaceValueChoice(const PlaceValueChoiceQuestion& question, int chosen) {
+    if (chosen < 0) return Verdict::Wrong;
+    return double(chosen) == numericValue(question.key) ? Verdict::Right : Verdict::Wrong;
+}
+
+const QStringList& placeNames() {
+    static const QStringList names = {
+        QStringLiteral("احاد"),           QStringLiteral("عشرات"),
+        QStringLiteral("ميئات"),          QStringLiteral("احاد الالوف"),
+        QStringLiteral("عشرات الالوف"),   QStringLiteral("ميئات الالوف"),
+        QStringLiteral("احاد الملايين"),  QStringLiteral("عشرات الملايين"),
+        QStringLiteral("ميئات الملايين"),
+    };
+    return names;
+}
+
+DigitValueQuestion generateDigitValue(Random& random) {
+    DigitValueQuestion q;
+    q.row = drawDigitRow(random);
+    q.key = numberText(q.row.digits[q.row.place] * std::pow(10.0, q.row.place));
+    return q;
+}
+
+Verdict judgeDigitValue(const DigitValueQuestion& question, const QString& typed) {
+    return verdictOf({typed}, {question.key});
+}
+
+}  // namespace melvarin
