@@ -1,0 +1,342 @@
+#include "skilltests/second_half/FractionFrames.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Platform.h"
+#include "ui/Widgets.h"
+
+namespace melvarin {
+
+namespace {
+
+// Frame size inside the test window, in twips.
+constexpr int kFrameWidth = 12120;
+constexpr int kFrameHeight = 8520;
+constexpr int kRightEdge = kFrameWidth - 360;
+
+constexpr int kNumberWidth = 555;
+constexpr int kWholeWidth = 360;
+constexpr int kLabelHeight = 330;
+constexpr int kBoxWidth = 735;
+constexpr int kBoxHeight = 405;
+constexpr int kGap = 120;
+
+const QString kTimes = QStringLiteral("x");
+const QString kDivide = QStringLiteral("÷");
+const QString kEquals = QStringLiteral("=");
+const QString kMixedTitle = QStringLiteral("اضرب واقسم  الاعدادالكسريه في ورقه  واكتب الناتج");
+
+QString arrayName(const QString& name, int i) {
+    return name + QLatin1Char('_') + QString::number(i);
+}
+
+// One line of a frame, laid out from the right edge leftwards as it is read. `middle` is
+// the height of the fraction bars; single labels and boxes are centred on it.
+class Line {
+public:
+    Line(QWidget* frame, int middle, int right = kRightEdge)
+        : frame_(frame), middle_(middle), right_(right) {}
+
+    Line& text(const QString& name, const QString& caption) {
+        QLabel* label = makeLabel(frame_, name, caption, 0, 0);
+        const int width = label->width() * 15;
+        label->setGeometry(
+            twipsRect(right_ - width, middle_ - kLabelHeight / 2, width, kLabelHeight));
+        return advance(width);
+    }
+    Line& number(QLabel* label, int width = kNumberWidth) {
+        label->setGeometry(
+            twipsRect(right_ - width, middle_ - kLabelHeight / 2, width, kLabelHeight));
+        return advance(width);
+    }
+    Line& fraction(QLabel* numerator, QLabel* denominator) {
+        const int left = right_ - kNumberWidth;
+        numerator->setGeometry(
+            twipsRect(left, middle_ - kLabelHeight - 15, kNumberWidth, kLabelHeight));
+        denominator->setGeometry(twipsRect(left, middle_ + 15, kNumberWidth, kLabelHeight));
+        bar(left, kNumberWidth);
+        return advance(kNumberWidth);
+    }
+    // A mixed number reads as its fraction with the whole part to the left of it.
+    Line& mixed(QLabel* numerator, QLabel* denominator, QLabel* whole) {
+        fraction(numerator, denominator);
+        right_ += kGap;
+        return number(whole, kWholeWidth);
+    }
+    Line& answer(QLineEdit* numerator, QLineEdit* denominator) {
+        const int left = right_ - kBoxWidth;
+        numerator->setGeometry(twipsRect(left, middle_ - kBoxHeight - 30, kBoxWidth, kBoxHeight));
+        denominator->setGeometry(twipsRect(left, middle_ + 30, kBoxWidth, kBoxHeight));
+        bar(left, kBoxWidth);
+        return advance(kBoxWidth);
+    }
+    Line& box(QLineEdit* box) {
+        box->setGeometry(
+            twipsRect(right_ - kBoxWidth, middle_ - kBoxHeight / 2, kBoxWidth, kBoxHeight));
+        return advance(kBoxWidth);
+    }
+    Line& skip(int width) { return advance(width); }
+
+private:
+    Line& advance(int width) {
+        right_ -= width + kGap;
+        return *this;
+    }
+    void bar(int left, int width) {
+        auto* line = new QFrame(frame_);
+        line->setFrameShape(QFrame::HLine);
+        line->setGeometry(twips(left), twips(middle_) - 1, twips(width), 3);
+    }
+
+    QWidget* frame_;
+    int middle_;
+    int right_;
+};
+
+FractionQuestion makeMixedProduct(Random& random, ShufflePool&) {
+    return makeMixedNumbersMultiplyDivide(random);
+}
+FractionQuestion makeMixedStories(Random& random, ShufflePool&) {
+    return makeMixedNumberWordProblems(random);
+}
+
+}  // namespace
+
+FractionKindFrame::FractionKindFrame(QWidget* parent, const QString& name, Make make, Judge judge)
+    : QuestionFrame(QStringLiteral("Frame1"), parent), make_(make), judge_(judge) {
+    setObjectName(name);
+    resize(twips(kFrameWidth), twips(kFrameHeight));
+    // Numbers a pupil works on paper from are read more easily a size up.
+    QFont larger = font();
+    larger.setPointSize(11);
+    setFont(larger);
+}
+
+void FractionKindFrame::generate(QuestionContext& context) {
+    question_ = make_(context.random, context.pool);
+    for (int i = 0; i < numbers_.size(); ++i) numbers_[i]->setText(question_.captions.value(i));
+}
+
+Verdict FractionKindFrame::judge(QuestionContext& context) {
+    QStringList typed;
+    for (const QLineEdit* box : boxes_) typed.append(box->text());
+    const AnswerCheck check = judge_(question_, typed);
+    if (check.verdict == Verdict::Refused)
+        platform().message(context.window, zeroDenominatorMessage());
+    if (check.box >= 0 && check.box < boxes_.size()) boxes_[check.box]->setFocus();
+    return check.verdict;
+}
+
+namespace {
+
+// The number labels of a kind, named prefix_0, prefix_1 ... and captioned "0" until the
+// first question.
+QList<QLabel*> makeNumbers(QWidget* frame, const QString& prefix, int count) {
+    QList<QLabel*> labels;
+    for (int i = 0; i < count; ++i) {
+        QLabel* label = makeLabel(frame, arrayName(prefix, i), QStringLiteral("0"), 0, 0,
+                                  kNumberWidth, kLabelHeight);
+        label->setAlignment(Qt::AlignCenter);
+        labels.append(label);
+    }
+    return labels;
+}
+
+QList<QLineEdit*> makeBoxes(QWidget* frame, const QString& prefix, int count) {
+    QList<QLineEdit*> boxes;
+    for (int i = 0; i < count; ++i) {
+        QLineEdit* box = makeTextBox(frame, arrayName(prefix, i), 0, 0, kBoxWidth, kBoxHeight);
+        box->setAlignment(Qt::AlignCenter);
+        boxes.append(box);
+    }
+    return boxes;
+}
+
+// The kind's answer button, at the lower left of the frame.
+QPushButton* answerButton(QWidget* frame, const QString& name) {
+    return makeButton(frame, name, QStringLiteral("اعتمد الاجابه"), 360, 7560, 1695, 615);
+}
+
+QString label2(int i) {
+    return arrayName(QStringLiteral("Label2"), i);
+}
+
+}  // namespace
+
+MultiplyFractionsFrame::MultiplyFractionsFrame(QWidget* parent)
+    : FractionKindFrame(parent, QStringLiteral("F14"), makeMultiplyFractions,
+                        judgeMultiplyFractions) {
+    numbers_ = makeNumbers(this, QStringLiteral("ap"), 7);
+    boxes_ = makeBoxes(this, QStringLiteral("Tk"), 4);
+    const auto& a = numbers_;
+    Line(this, 720).text(QStringLiteral("aaffgh"), QStringLiteral("اضرب الكسور"));
+    Line(this, 1920)
+        .fraction(a[0], a[1])
+        .text(label2(1), kTimes)
+        .number(a[2])
+        .text(label2(0), kEquals)
+        .answer(boxes_[0], boxes_[1]);
+    Line(this, 3600)
+        .fraction(a[3], a[4])
+        .text(label2(2), kTimes)
+        .fraction(a[5], a[6])
+        .text(label2(3), kEquals)
+        .answer(boxes_[2], boxes_[3]);
+    setAnswerButton(answerButton(this, QStringLiteral("Command18")));
+}
+
+DivideFractionsFrame::DivideFractionsFrame(QWidget* parent)
+    : FractionKindFrame(parent, QStringLiteral("F1"), makeDivideFractions, judgeFractionValues) {
+    numbers_ = makeNumbers(this, QStringLiteral("ap1"), 10);
+    boxes_ = makeBoxes(this, QStringLiteral("Tk1"), 6);
+    const auto& a = numbers_;
+    Line(this, 720).text(arrayName(QStringLiteral("Label3"), 1),
+                         QStringLiteral("اقسم الكسور في ورقه  واكتب الناتج"));
+    Line(this, 1920)
+        .fraction(a[0], a[1])
+        .text(label2(6), kDivide)
+        .number(a[2])
+        .text(label2(7), kEquals)
+        .answer(boxes_[0], boxes_[1]);
+    Line(this, 3480)
+        .number(a[3])
+        .text(label2(8), kDivide)
+        .fraction(a[4], a[5])
+        .text(label2(9), kEquals)
+        .answer(boxes_[2], boxes_[3]);
+    Line(this, 5040)
+        .fraction(a[6], a[7])
+        .text(label2(5), kDivide)
+        .fraction(a[8], a[9])
+        .text(label2(4), kEquals)
+        .answer(boxes_[4], boxes_[5]);
+    setAnswerButton(answerButton(this, QStringLiteral("Command1")));
+}
+
+FractionOfFractionFrame::FractionOfFractionFrame(QWidget* parent)
+    : FractionKindFrame(parent, QStringLiteral("F2"), makeFractionOfFraction,
+                        judgeFractionOfFraction) {
+    numbers_ = makeNumbers(this, QStringLiteral("ap2"), 5);
+    boxes_ = makeBoxes(this, QStringLiteral("Tk2"), 3);
+    const auto& a = numbers_;
+    const auto text = [](int i) { return arrayName(QStringLiteral("ap1"), i); };
+    a[0]->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);  // the phrase follows "اوجد"
+    Line(this, 1440)
+        .text(QStringLiteral("Label7"), QStringLiteral("اوجد"))
+        .number(a[0], 3000)
+        .text(label2(13), kEquals)
+        .answer(boxes_[0], boxes_[1]);
+    Line(this, 3240)
+        .text(text(14), QStringLiteral("طول قطعة خشب"))
+        .fraction(a[1], a[2])
+        .text(text(15), QStringLiteral("م"))
+        .text(text(16), QStringLiteral("نريد ان نقسمها الى قطع ,طول كل منها "))
+        .fraction(a[3], a[4])
+        .text(text(10), QStringLiteral("م"));
+    Line(this, 4560)
+        .text(text(11), QStringLiteral("ماهو عدد القطع  ؟"))
+        .skip(600)
+        .text(text(12), QStringLiteral("عدد القطع"))
+        .text(label2(10), kEquals)
+        .box(boxes_[2]);
+    setAnswerButton(answerButton(this, QStringLiteral("Command2")));
+}
+
+MixedNumbersMultiplyDivideFrame::MixedNumbersMultiplyDivideFrame(QWidget* parent)
+    : FractionKindFrame(parent, QStringLiteral("F3"), makeMixedProduct, judgeFractionValues) {
+    numbers_ = makeNumbers(this, QStringLiteral("ap3"), 12);
+    boxes_ = makeBoxes(this, QStringLiteral("Tk3"), 4);
+    const auto& a = numbers_;
+    Line(this, 720).text(QStringLiteral("Label8"), kMixedTitle);
+    Line(this, 1920)
+        .mixed(a[0], a[1], a[2])
+        .text(label2(15), kTimes)
+        .mixed(a[3], a[4], a[5])
+        .text(label2(14), kEquals)
+        .answer(boxes_[0], boxes_[1]);
+    Line(this, 3600)
+        .mixed(a[6], a[7], a[8])
+        .text(label2(12), kDivide)
+        .mixed(a[9], a[10], a[11])
+        .text(label2(11), kEquals)
+        .answer(boxes_[2], boxes_[3]);
+    setAnswerButton(answerButton(this, QStringLiteral("Command3")));
+}
+
+MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
+    : FractionKindFrame(parent, QStringLiteral("F4"), makeMixedStories, judgeFractionValues) {
+    numbers_ = makeNumbers(this, QStringLiteral("ap4"), 22);
+    boxes_ = makeBoxes(this, QStringLiteral("Tk4"), 8);
+    const auto& a = numbers_;
+    const auto& b = boxes_;
+    Line(this, 600).text(QStringLiteral("Label9"), kMixedTitle);
+
+    // Each story: a line with its numbers, then the question with the answer boxes.
+    constexpr int kStory = 1800;
+    int top = 1380;
+    Line(this, top)
+        .text(label2(17), QStringLiteral("قطع فارس مسافة"))
+        .mixed(a[0], a[1], a[2])
+        .text(label2(24), QStringLiteral("كلم . ثم قطع مسافة"))
+        .mixed(a[3], a[4], a[5])
+        .text(label2(26), QStringLiteral("كلم"));
+    Line(this, top + 840)
+        .text(label2(25), QStringLiteral("كم مجموع المسافه اللتي قطعها"))
+        .skip(600)
+        .text(label2(27), QStringLiteral(" مجموع المسافه اللتي قطعها"))
+        .text(label2(18), kEquals)
+        .answer(b[0], b[1]);
+
+    top += kStory;
+    Line(this, top)
+        .text(label2(16), QStringLiteral("اشترى محمد"))
+        .mixed(a[6], a[7], a[8])
+        .text(label2(28), QStringLiteral("كجم"))
+        .text(label2(29), QStringLiteral("من  التمر واعطى جاره"))
+        .mixed(a[9], a[10], a[11])
+        .text(label2(30), QStringLiteral("كجم"));
+    Line(this, top + 840)
+        .text(label2(31), QStringLiteral("فكم بقي معه"))
+        .skip(600)
+        .text(label2(32), QStringLiteral("بقي من التمر مع محمد"))
+        .text(label2(19), kEquals)
+        .answer(b[2], b[3]);
+
+    top += kStory;
+    Line(this, top)
+        .text(label2(20), QStringLiteral("مع اسامه "))
+        .mixed(a[12], a[13], a[14])
+        .text(label2(22), QStringLiteral("كيس"))
+        .text(label2(33), QStringLiteral("من الرز في كل كيس"))
+        .mixed(a[15], a[16], a[17])
+        .text(label2(34), QStringLiteral("كجم من الرز"));
+    Line(this, top + 840)
+        .text(label2(35), QStringLiteral("فكم كجم من الرز مع اسامه"))
+        .skip(600)
+        .text(label2(36), QStringLiteral("مع اسامه"))
+        .text(label2(21), kEquals)
+        .answer(b[4], b[5]);
+
+    top += kStory;
+    Line(this, top)
+        .text(label2(37), QStringLiteral("اشترت كادي "))
+        .mixed(a[18], a[19], a[20])
+        .text(label2(38), QStringLiteral("م"))
+        .text(label2(39), QStringLiteral("من القماش فقسمتها الى"))
+        .number(a[21])
+        .text(label2(40), QStringLiteral("قطع"));
+    Line(this, top + 840)
+        .text(label2(41), QStringLiteral("فكم طول كل قطعه"))
+        .skip(600)
+        .text(label2(42), QStringLiteral("طول كل قطعه"))
+        .text(label2(23), kEquals)
+        .answer(b[6], b[7]);
+
+    setAnswerButton(answerButton(this, QStringLiteral("Command4")));
+}
+
+}  // namespace melvarin
