@@ -165,6 +165,23 @@ QString label2(int i) {
     return arrayName(QStringLiteral("Label2"), i);
 }
 
+struct NamedText {
+    QString name;
+    QString text;
+};
+
+// The second line of a story: its question at the right, then the answer's wording, "="
+// and the answer boxes.
+void storyAnswer(QWidget* frame, int storyTop, const NamedText& question, const NamedText& answer,
+                 const QString& equalsName, QLineEdit* numerator, QLineEdit* denominator) {
+    Line(frame, storyTop + 840)
+        .text(question.name, question.text)
+        .skip(600)
+        .text(answer.name, answer.text)
+        .text(equalsName, kEquals)
+        .answer(numerator, denominator);
+}
+
 }  // namespace
 
 MultiplyFractionsFrame::MultiplyFractionsFrame(QWidget* parent)
@@ -284,12 +301,8 @@ MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
         .text(label2(24), QStringLiteral("كلم . ثم قطع مسافة"))
         .mixed(a[3], a[4], a[5])
         .text(label2(26), QStringLiteral("كلم"));
-    Line(this, top + 840)
-        .text(label2(25), QStringLiteral("كم مجموع المسافه اللتي قطعها"))
-        .skip(600)
-        .text(label2(27), QStringLiteral(" مجموع المسافه اللتي قطعها"))
-        .text(label2(18), kEquals)
-        .answer(b[0], b[1]);
+    storyAnswer(this, top, {label2(25), QStringLiteral("كم مجموع المسافه اللتي قطعها")},
+                {label2(27), QStringLiteral(" مجموع المسافه اللتي قطعها")}, label2(18), b[0], b[1]);
 
     top += kStory;
     Line(this, top)
@@ -299,12 +312,8 @@ MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
         .text(label2(29), QStringLiteral("من  التمر واعطى جاره"))
         .mixed(a[9], a[10], a[11])
         .text(label2(30), QStringLiteral("كجم"));
-    Line(this, top + 840)
-        .text(label2(31), QStringLiteral("فكم بقي معه"))
-        .skip(600)
-        .text(label2(32), QStringLiteral("بقي من التمر مع محمد"))
-        .text(label2(19), kEquals)
-        .answer(b[2], b[3]);
+    storyAnswer(this, top, {label2(31), QStringLiteral("فكم بقي معه")},
+                {label2(32), QStringLiteral("بقي من التمر مع محمد")}, label2(19), b[2], b[3]);
 
     top += kStory;
     Line(this, top)
@@ -314,12 +323,8 @@ MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
         .text(label2(33), QStringLiteral("من الرز في كل كيس"))
         .mixed(a[15], a[16], a[17])
         .text(label2(34), QStringLiteral("كجم من الرز"));
-    Line(this, top + 840)
-        .text(label2(35), QStringLiteral("فكم كجم من الرز مع اسامه"))
-        .skip(600)
-        .text(label2(36), QStringLiteral("مع اسامه"))
-        .text(label2(21), kEquals)
-        .answer(b[4], b[5]);
+    storyAnswer(this, top, {label2(35), QStringLiteral("فكم كجم من الرز مع اسامه")},
+                {label2(36), QStringLiteral("مع اسامه")}, label2(21), b[4], b[5]);
 
     top += kStory;
     Line(this, top)
@@ -329,12 +334,8 @@ MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
         .text(label2(39), QStringLiteral("من القماش فقسمتها الى"))
         .number(a[21])
         .text(label2(40), QStringLiteral("قطع"));
-    Line(this, top + 840)
-        .text(label2(41), QStringLiteral("فكم طول كل قطعه"))
-        .skip(600)
-        .text(label2(42), QStringLiteral("طول كل قطعه"))
-        .text(label2(23), kEquals)
-        .answer(b[6], b[7]);
+    storyAnswer(this, top, {label2(41), QStringLiteral("فكم طول كل قطعه")},
+                {label2(42), QStringLiteral("طول كل قطعه")}, label2(23), b[6], b[7]);
 
     setAnswerButton(answerButton(this, QStringLiteral("Command4")));
 }

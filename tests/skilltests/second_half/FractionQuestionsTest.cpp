@@ -8,7 +8,9 @@
 #include "skilltests/second_half/FractionQuestions.h"
 
 // Readable failures for the texts compared below.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace melvarin::testing {
 namespace {
@@ -43,6 +45,28 @@ struct PoolRow {
     std::vector<Answer> answers;
 };
 
+using Make = FractionQuestion (*)(Random&, ShufflePool&);
+
+// Each row's numbers come from a pool 2..20 taken from its start, shown as drawn.
+template <std::size_t N>
+void checkPoolRows(const PoolRow (&rows)[N], Make make, const Judge& judge, int takenAfter) {
+    for (const PoolRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedRandom random;
+        queueShuffle(random, 2, 20, row.pool);
+        ShufflePool pool;
+        pool.shuffleIndex = 55;  // the kind starts the pool afresh
+        const FractionQuestion q = make(random, pool);
+        QStringList captions;
+        for (int n : row.pool) captions.append(QString::number(n));
+        EXPECT_EQ(q.captions, captions);
+        EXPECT_EQ(q.keys, row.keys);
+        EXPECT_EQ(pool.shuffleIndex, takenAfter);
+        EXPECT_EQ(random.remaining(), 0u);
+        expectAnswers(q, judge, row.answers);
+    }
+}
+
 TEST(MultiplyFractions, DrawsKeysAndVerdicts) {
     const PoolRow rows[] = {
         {"3/5 x 4 and 7/9 x 2/11",
@@ -65,21 +89,7 @@ TEST(MultiplyFractions, DrawsKeysAndVerdicts) {
           {"reduced", {"48", "11", "1", "6"}, Verdict::Wrong, 2}}},
         {"top of the pool", {20, 19, 18, 17, 16, 15, 14}, {"360", "19", "255", "224"}, {}},
     };
-    for (const PoolRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        ScriptedRandom random;
-        queueShuffle(random, 2, 20, row.pool);
-        ShufflePool pool;
-        pool.shuffleIndex = 55;
-        const FractionQuestion q = makeMultiplyFractions(random, pool);
-        QStringList captions;
-        for (int n : row.pool) captions.append(QString::number(n));
-        EXPECT_EQ(q.captions, captions);
-        EXPECT_EQ(q.keys, row.keys);
-        EXPECT_EQ(pool.shuffleIndex, 7);
-        EXPECT_EQ(random.remaining(), 0u);
-        expectAnswers(q, judgeMultiplyFractions, row.answers);
-    }
+    checkPoolRows(rows, makeMultiplyFractions, judgeMultiplyFractions, 7);
 }
 
 // ---- Quotients: any fraction of the right value.
@@ -117,20 +127,7 @@ TEST(DivideFractions, DrawsKeysAndVerdicts) {
          {{"2 over 323", {"2", "323", "15", "4", "27", "28"}, Verdict::Right, -1},
           {"2 over 324", {"2", "324", "15", "4", "27", "28"}, Verdict::Wrong, 0}}},
     };
-    for (const PoolRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        ScriptedRandom random;
-        queueShuffle(random, 2, 20, row.pool);
-        ShufflePool pool;
-        const FractionQuestion q = makeDivideFractions(random, pool);
-        QStringList captions;
-        for (int n : row.pool) captions.append(QString::number(n));
-        EXPECT_EQ(q.captions, captions);
-        EXPECT_EQ(q.keys, row.keys);
-        EXPECT_EQ(pool.shuffleIndex, 10);
-        EXPECT_EQ(random.remaining(), 0u);
-        expectAnswers(q, judgeFractionValues, row.answers);
-    }
+    checkPoolRows(rows, makeDivideFractions, judgeFractionValues, 10);
 }
 
 // ---- A named fraction of a named fraction, and the pieces of a board.
@@ -199,7 +196,8 @@ TEST(FractionOfFraction, DrawsKeysAndVerdicts) {
 
 struct MixedRow {
     const char* name;
-    std::vector<int> drawn;  // whole numbers the draws give, before the fractions are put right
+    std::vector<int> drawn;    // whole numbers the draws give, before the fractions are put right
+    std::vector<double> more;  // the draws after them
     QStringList captions;
     QStringList keys;
     std::vector<Answer> answers;
@@ -209,10 +207,27 @@ void queueDrawn(ScriptedRandom& random, const std::vector<int>& drawn, int offse
     for (int v : drawn) random.queue(drawOfSeven(v, offset));
 }
 
+template <std::size_t N>
+void checkMixedRows(const MixedRow (&rows)[N], FractionQuestion (*make)(Random&)) {
+    for (const MixedRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedRandom random;
+        queueDrawn(random, row.drawn);
+        for (double r : row.more) random.queue(r);
+        const FractionQuestion q = make(random);
+        EXPECT_EQ(q.captions, row.captions);
+        EXPECT_EQ(q.keys, row.keys);
+        EXPECT_EQ(random.reseeds, 1);
+        EXPECT_EQ(random.remaining(), 0u);
+        expectAnswers(q, judgeFractionValues, row.answers);
+    }
+}
+
 TEST(MixedNumbersMultiplyDivide, DrawsKeysAndVerdicts) {
     const MixedRow rows[] = {
         {"2 3/4 x 3 2/5 and 4 2/4 ÷ 2 2/8",
          {3, 4, 2, 2, 5, 3, 2, 4, 4, 2, 8, 2},
+         {},
          {"3", "4", "2", "2", "5", "3", "2", "4", "4", "2", "8", "2"},
          {"9.35", "", "2", ""},
          {{"lowest terms", {"187", "20", "2", "1"}, Verdict::Right, -1},
@@ -222,27 +237,19 @@ TEST(MixedNumbersMultiplyDivide, DrawsKeysAndVerdicts) {
           {"zero denominator in the quotient", {"187", "20", "2", "0"}, Verdict::Refused, 3}}},
         {"equal parts and an upside-down fraction are put right",
          {8, 8, 5, 7, 3, 2, 4, 4, 3, 6, 2, 8},
+         {},
          {"8", "9", "5", "3", "7", "2", "4", "5", "3", "2", "6", "8"},
          {"14.3015873015873", "", "0.456", ""},
          {{"as fractions", {"901", "63", "57", "125"}, Verdict::Right, -1}}},
         {"2 2/3 x 7 6/7 and 2 2/3 ÷ 4 3/8: keys whose last digit differs from the fraction's",
          {2, 3, 2, 6, 7, 7, 2, 3, 2, 3, 8, 4},
+         {},
          {"2", "3", "2", "6", "7", "7", "2", "3", "2", "3", "8", "4"},
          {"20.9523809523809", "", "0.609523809523809", ""},
          {{"440 over 21 and 64 over 105", {"440", "21", "64", "105"}, Verdict::Right, -1},
           {"441 over 21", {"441", "21", "64", "105"}, Verdict::Wrong, 0}}},
     };
-    for (const MixedRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        ScriptedRandom random;
-        queueDrawn(random, row.drawn);
-        const FractionQuestion q = makeMixedNumbersMultiplyDivide(random);
-        EXPECT_EQ(q.captions, row.captions);
-        EXPECT_EQ(q.keys, row.keys);
-        EXPECT_EQ(random.reseeds, 1);
-        EXPECT_EQ(random.remaining(), 0u);
-        expectAnswers(q, judgeFractionValues, row.answers);
-    }
+    checkMixedRows(rows, makeMixedNumbersMultiplyDivide);
 }
 
 TEST(MixedNumbersMultiplyDivide, TopDrawsStayInRange) {
@@ -258,19 +265,11 @@ TEST(MixedNumbersMultiplyDivide, TopDrawsStayInRange) {
 }
 
 TEST(MixedNumberWordProblems, DrawsKeysAndVerdicts) {
-    struct Row {
-        const char* name;
-        std::vector<int> drawn;
-        int pieces;
-        QStringList captions;
-        QStringList keys;
-        std::vector<Answer> answers;
-    };
-    const Row rows[] = {
+    const MixedRow rows[] = {
         {"the four stories",
          // 2 2/4 + 6 2/7; 3 2/3 - 3 4/5 (shown as 4 2/3); 2 2/3 x 7 6/7; 5 2/3 in 4 pieces
          {2, 4, 2, 2, 7, 6, 2, 3, 3, 4, 5, 3, 2, 3, 2, 6, 7, 7, 2, 3, 5},
-         4,
+         {drawOfSeven(4, 4)},
          {"2", "4", "2", "2", "7", "6", "2", "3", "4", "4", "5",
           "3", "2", "3", "2", "6", "7", "7", "2", "3", "5", "4"},
          {"8.78571428571428", "", "0.866666666666667", "", "20.9523809523809", "",
@@ -291,7 +290,7 @@ TEST(MixedNumberWordProblems, DrawsKeysAndVerdicts) {
            0}}},
         {"equal whole parts in the difference; most pieces",
          {2, 3, 2, 2, 3, 2, 2, 3, 5, 3, 4, 5, 2, 3, 2, 2, 3, 2, 2, 3, 4},
-         10,
+         {kTopDraw},
          {"2", "3", "2", "2", "3", "2", "2", "3", "6", "3", "4",
           "5", "2", "3", "2", "2", "3", "2", "2", "3", "4", "10"},
          {"5.33333333333333", "", "0.916666666666667", "", "7.11111111111111", "",
@@ -299,25 +298,14 @@ TEST(MixedNumberWordProblems, DrawsKeysAndVerdicts) {
          {{"every story", {"16", "3", "11", "12", "64", "9", "7", "15"}, Verdict::Right, -1}}},
         {"a smaller first whole part changes places; 4 2/3 in 9 pieces",
          {2, 3, 2, 2, 3, 2, 2, 3, 3, 3, 4, 6, 2, 3, 2, 2, 3, 2, 2, 3, 4},
-         9,
+         {drawOfSeven(9, 4)},
          {"2", "3", "2", "2", "3", "2", "2", "3", "6", "3", "4",
           "3", "2", "3", "2", "2", "3", "2", "2", "3", "4", "9"},
          {"5.33333333333333", "", "2.91666666666667", "", "7.11111111111111", "",
           "0.518518518518519", ""},
          {{"every story", {"16", "3", "35", "12", "64", "9", "14", "27"}, Verdict::Right, -1}}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        ScriptedRandom random;
-        queueDrawn(random, row.drawn);
-        random.queue(row.pieces == 10 ? kTopDraw : drawOfSeven(row.pieces, 4));
-        const FractionQuestion q = makeMixedNumberWordProblems(random);
-        EXPECT_EQ(q.captions, row.captions);
-        EXPECT_EQ(q.keys, row.keys);
-        EXPECT_EQ(random.reseeds, 1);
-        EXPECT_EQ(random.remaining(), 0u);
-        expectAnswers(q, judgeFractionValues, row.answers);
-    }
+    checkMixedRows(rows, makeMixedNumberWordProblems);
 }
 
 TEST(MixedNumberWordProblems, FewestPiecesAndLargestWholeParts) {
