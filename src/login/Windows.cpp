@@ -1,5 +1,7 @@
 #include "login/Windows.h"
 
+#include "skilltests/first_half/Form9.h"
+#include "skilltests/frame/SkillTestWindow.h"
 #include "ui/StandInWindow.h"
 
 namespace melvarin {
@@ -10,7 +12,7 @@ std::unique_ptr<QDialog> makeFirstHalfWindow(int grade) {
         case 2:
         case 3:
         case 5:
-            return std::make_unique<StandInWindow>(QStringLiteral("Form9"), QStringLiteral("صف خامس"));
+            return std::make_unique<SkillTestWindow>(form9Config());
         case 6:
             return std::make_unique<StandInWindow>(QStringLiteral("Form26"), QStringLiteral("صف خامس"));
         default:
