@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/NumericText.h"
+#include "skilltests/frame/QuestionControls.h"
 
 namespace melvarin {
 
@@ -26,8 +28,10 @@ AnswerCheck checkFractionAnswers(const QStringList& typed, const QStringList& ke
 }
 
 AnswerCheck checkBoxValues(const QStringList& typed, const QStringList& keys) {
-    for (int i = 0; i < typed.size(); ++i)
-        if (numericValue(typed[i]) != numericValue(keys.value(i))) return {Verdict::Wrong, i};
+    std::vector<double> values;
+    for (const QString& key : keys) values.push_back(numericValue(key));
+    const int box = firstDifference(typed, values);
+    if (box >= 0) return {Verdict::Wrong, box};
     return {};
 }
 

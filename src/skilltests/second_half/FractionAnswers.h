@@ -26,8 +26,8 @@ bool fractionValueMatches(double numerator, double denominator, const QString& k
 // numerator), and the pairs after the first failing one are not looked at.
 AnswerCheck checkFractionAnswers(const QStringList& typed, const QStringList& keys);
 
-// Boxes judged one by one against their keys, as numbers for exact equality; the first
-// box that differs makes the answer wrong.
+// Boxes judged one by one against their keys (number texts), as numbers for exact
+// equality; the first box that differs makes the answer wrong.
 AnswerCheck checkBoxValues(const QStringList& typed, const QStringList& keys);
 
 // The message of a refused denominator.

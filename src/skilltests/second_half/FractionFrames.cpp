@@ -1,22 +1,21 @@
 #include "skilltests/second_half/FractionFrames.h"
 
-#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "platform/Platform.h"
+#include "skilltests/frame/SkillTestWindow.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
 
 namespace {
 
-// Frame size inside the test window, in twips.
-constexpr int kFrameWidth = 12120;
-constexpr int kFrameHeight = 8520;
-constexpr int kRightEdge = kFrameWidth - 360;
+// Every line reads from the same right edge; the answer button stands at the lower left.
+constexpr int kRightEdge = 11400;
+constexpr int kButtonLeft = 480;
+constexpr int kButtonTop = 7440;
 
 constexpr int kNumberWidth = 555;
 constexpr int kWholeWidth = 360;
@@ -30,10 +29,6 @@ const QString kDivide = QStringLiteral("÷");
 const QString kEquals = QStringLiteral("=");
 const QString kMixedTitle = QStringLiteral("اضرب واقسم  الاعدادالكسريه في ورقه  واكتب الناتج");
 
-QString arrayName(const QString& name, int i) {
-    return name + QLatin1Char('_') + QString::number(i);
-}
-
 // One line of a frame, laid out from the right edge leftwards as it is read. `middle` is
 // the height of the fraction bars; single labels and boxes are centred on it.
 class Line {
@@ -42,11 +37,15 @@ public:
         : frame_(frame), middle_(middle), right_(right) {}
 
     Line& text(const QString& name, const QString& caption) {
-        QLabel* label = makeLabel(frame_, name, caption, 0, 0);
+        QLabel* label = makeWord(frame_, name, caption);
         const int width = label->width() * 15;
         label->setGeometry(
             twipsRect(right_ - width, middle_ - kLabelHeight / 2, width, kLabelHeight));
         return advance(width);
+    }
+    // An operation sign or "=", set apart from the numbers on both sides.
+    Line& sign(const QString& name, const QString& caption) {
+        return skip(0).text(name, caption).skip(0);
     }
     Line& number(QLabel* label, int width = kNumberWidth) {
         label->setGeometry(
@@ -56,8 +55,8 @@ public:
     Line& fraction(QLabel* numerator, QLabel* denominator) {
         const int left = right_ - kNumberWidth;
         numerator->setGeometry(
-            twipsRect(left, middle_ - kLabelHeight - 15, kNumberWidth, kLabelHeight));
-        denominator->setGeometry(twipsRect(left, middle_ + 15, kNumberWidth, kLabelHeight));
+            twipsRect(left, middle_ - kLabelHeight - 30, kNumberWidth, kLabelHeight));
+        denominator->setGeometry(twipsRect(left, middle_ + 45, kNumberWidth, kLabelHeight));
         bar(left, kNumberWidth);
         return advance(kNumberWidth);
     }
@@ -70,7 +69,7 @@ public:
     Line& answer(QLineEdit* numerator, QLineEdit* denominator) {
         const int left = right_ - kBoxWidth;
         numerator->setGeometry(twipsRect(left, middle_ - kBoxHeight - 30, kBoxWidth, kBoxHeight));
-        denominator->setGeometry(twipsRect(left, middle_ + 30, kBoxWidth, kBoxHeight));
+        denominator->setGeometry(twipsRect(left, middle_ + 45, kBoxWidth, kBoxHeight));
         bar(left, kBoxWidth);
         return advance(kBoxWidth);
     }
@@ -107,13 +106,10 @@ FractionQuestion makeMixedStories(Random& random, ShufflePool&) {
 }  // namespace
 
 FractionKindFrame::FractionKindFrame(QWidget* parent, const QString& name, Make make, Judge judge)
-    : QuestionFrame(QStringLiteral("Frame1"), parent), make_(make), judge_(judge) {
+    : QuestionFrameOf(kFrameCaption, parent), make_(make), judge_(judge) {
     setObjectName(name);
-    resize(twips(kFrameWidth), twips(kFrameHeight));
-    // Numbers a pupil works on paper from are read more easily a size up.
-    QFont larger = font();
-    larger.setPointSize(11);
-    setFont(larger);
+    resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
+    useQuestionFont(this);
 }
 
 void FractionKindFrame::generate(QuestionContext& context) {
@@ -122,9 +118,7 @@ void FractionKindFrame::generate(QuestionContext& context) {
 }
 
 Verdict FractionKindFrame::judge(QuestionContext& context) {
-    QStringList typed;
-    for (const QLineEdit* box : boxes_) typed.append(box->text());
-    const AnswerCheck check = judge_(question_, typed);
+    const AnswerCheck check = judge_(question_, boxTexts(boxes_));
     if (check.verdict == Verdict::Refused)
         platform().message(context.window, zeroDenominatorMessage());
     if (check.box >= 0 && check.box < boxes_.size()) boxes_[check.box]->setFocus();
@@ -133,32 +127,11 @@ Verdict FractionKindFrame::judge(QuestionContext& context) {
 
 namespace {
 
-// The number labels of a kind, named prefix_0, prefix_1 ... and captioned "0" until the
-// first question.
-QList<QLabel*> makeNumbers(QWidget* frame, const QString& prefix, int count) {
-    QList<QLabel*> labels;
-    for (int i = 0; i < count; ++i) {
-        QLabel* label = makeLabel(frame, arrayName(prefix, i), QStringLiteral("0"), 0, 0,
-                                  kNumberWidth, kLabelHeight);
-        label->setAlignment(Qt::AlignCenter);
-        labels.append(label);
-    }
-    return labels;
-}
-
-QList<QLineEdit*> makeBoxes(QWidget* frame, const QString& prefix, int count) {
-    QList<QLineEdit*> boxes;
-    for (int i = 0; i < count; ++i) {
-        QLineEdit* box = makeTextBox(frame, arrayName(prefix, i), 0, 0, kBoxWidth, kBoxHeight);
-        box->setAlignment(Qt::AlignCenter);
-        boxes.append(box);
-    }
+// Answer boxes name(0) .. name(count - 1), their numbers centred like the question's.
+QList<QLineEdit*> makeBoxes(QWidget* frame, const QString& name, int count) {
+    QList<QLineEdit*> boxes = makeAnswerBoxes(frame, name, count);
+    for (QLineEdit* box : boxes) box->setAlignment(Qt::AlignCenter);
     return boxes;
-}
-
-// The kind's answer button, at the lower left of the frame.
-QPushButton* answerButton(QWidget* frame, const QString& name) {
-    return makeButton(frame, name, QStringLiteral("اعتمد الاجابه"), 360, 7560, 1695, 615);
 }
 
 QString label2(int i) {
@@ -178,7 +151,7 @@ void storyAnswer(QWidget* frame, int storyTop, const NamedText& question, const 
         .text(question.name, question.text)
         .skip(600)
         .text(answer.name, answer.text)
-        .text(equalsName, kEquals)
+        .sign(equalsName, kEquals)
         .answer(numerator, denominator);
 }
 
@@ -187,65 +160,65 @@ void storyAnswer(QWidget* frame, int storyTop, const NamedText& question, const 
 MultiplyFractionsFrame::MultiplyFractionsFrame(QWidget* parent)
     : FractionKindFrame(parent, QStringLiteral("F14"), makeMultiplyFractions,
                         judgeMultiplyFractions) {
-    numbers_ = makeNumbers(this, QStringLiteral("ap"), 7);
+    numbers_ = makeNumberLabels(this, QStringLiteral("ap"), 0, 7);
     boxes_ = makeBoxes(this, QStringLiteral("Tk"), 4);
     const auto& a = numbers_;
     Line(this, 720).text(QStringLiteral("aaffgh"), QStringLiteral("اضرب الكسور"));
     Line(this, 1920)
         .fraction(a[0], a[1])
-        .text(label2(1), kTimes)
+        .sign(label2(1), kTimes)
         .number(a[2])
-        .text(label2(0), kEquals)
+        .sign(label2(0), kEquals)
         .answer(boxes_[0], boxes_[1]);
     Line(this, 3600)
         .fraction(a[3], a[4])
-        .text(label2(2), kTimes)
+        .sign(label2(2), kTimes)
         .fraction(a[5], a[6])
-        .text(label2(3), kEquals)
+        .sign(label2(3), kEquals)
         .answer(boxes_[2], boxes_[3]);
-    setAnswerButton(answerButton(this, QStringLiteral("Command18")));
+    addAnswerButton(QStringLiteral("Command18"), kButtonLeft, kButtonTop);
 }
 
 DivideFractionsFrame::DivideFractionsFrame(QWidget* parent)
     : FractionKindFrame(parent, QStringLiteral("F1"), makeDivideFractions, judgeFractionValues) {
-    numbers_ = makeNumbers(this, QStringLiteral("ap1"), 10);
+    numbers_ = makeNumberLabels(this, QStringLiteral("ap1"), 0, 10);
     boxes_ = makeBoxes(this, QStringLiteral("Tk1"), 6);
     const auto& a = numbers_;
     Line(this, 720).text(arrayName(QStringLiteral("Label3"), 1),
                          QStringLiteral("اقسم الكسور في ورقه  واكتب الناتج"));
     Line(this, 1920)
         .fraction(a[0], a[1])
-        .text(label2(6), kDivide)
+        .sign(label2(6), kDivide)
         .number(a[2])
-        .text(label2(7), kEquals)
+        .sign(label2(7), kEquals)
         .answer(boxes_[0], boxes_[1]);
     Line(this, 3480)
         .number(a[3])
-        .text(label2(8), kDivide)
+        .sign(label2(8), kDivide)
         .fraction(a[4], a[5])
-        .text(label2(9), kEquals)
+        .sign(label2(9), kEquals)
         .answer(boxes_[2], boxes_[3]);
     Line(this, 5040)
         .fraction(a[6], a[7])
-        .text(label2(5), kDivide)
+        .sign(label2(5), kDivide)
         .fraction(a[8], a[9])
-        .text(label2(4), kEquals)
+        .sign(label2(4), kEquals)
         .answer(boxes_[4], boxes_[5]);
-    setAnswerButton(answerButton(this, QStringLiteral("Command1")));
+    addAnswerButton(QStringLiteral("Command1"), kButtonLeft, kButtonTop);
 }
 
 FractionOfFractionFrame::FractionOfFractionFrame(QWidget* parent)
     : FractionKindFrame(parent, QStringLiteral("F2"), makeFractionOfFraction,
                         judgeFractionOfFraction) {
-    numbers_ = makeNumbers(this, QStringLiteral("ap2"), 5);
+    numbers_ = makeNumberLabels(this, QStringLiteral("ap2"), 0, 5);
     boxes_ = makeBoxes(this, QStringLiteral("Tk2"), 3);
     const auto& a = numbers_;
     const auto text = [](int i) { return arrayName(QStringLiteral("ap1"), i); };
     a[0]->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);  // the phrase follows "اوجد"
     Line(this, 1440)
         .text(QStringLiteral("Label7"), QStringLiteral("اوجد"))
-        .number(a[0], 3000)
-        .text(label2(13), kEquals)
+        .number(a[0], 3600)
+        .sign(label2(13), kEquals)
         .answer(boxes_[0], boxes_[1]);
     Line(this, 3240)
         .text(text(14), QStringLiteral("طول قطعة خشب"))
@@ -258,43 +231,43 @@ FractionOfFractionFrame::FractionOfFractionFrame(QWidget* parent)
         .text(text(11), QStringLiteral("ماهو عدد القطع  ؟"))
         .skip(600)
         .text(text(12), QStringLiteral("عدد القطع"))
-        .text(label2(10), kEquals)
+        .sign(label2(10), kEquals)
         .box(boxes_[2]);
-    setAnswerButton(answerButton(this, QStringLiteral("Command2")));
+    addAnswerButton(QStringLiteral("Command2"), kButtonLeft, kButtonTop);
 }
 
 MixedNumbersMultiplyDivideFrame::MixedNumbersMultiplyDivideFrame(QWidget* parent)
     : FractionKindFrame(parent, QStringLiteral("F3"), makeMixedProduct, judgeFractionValues) {
-    numbers_ = makeNumbers(this, QStringLiteral("ap3"), 12);
+    numbers_ = makeNumberLabels(this, QStringLiteral("ap3"), 0, 12);
     boxes_ = makeBoxes(this, QStringLiteral("Tk3"), 4);
     const auto& a = numbers_;
     Line(this, 720).text(QStringLiteral("Label8"), kMixedTitle);
     Line(this, 1920)
         .mixed(a[0], a[1], a[2])
-        .text(label2(15), kTimes)
+        .sign(label2(15), kTimes)
         .mixed(a[3], a[4], a[5])
-        .text(label2(14), kEquals)
+        .sign(label2(14), kEquals)
         .answer(boxes_[0], boxes_[1]);
     Line(this, 3600)
         .mixed(a[6], a[7], a[8])
-        .text(label2(12), kDivide)
+        .sign(label2(12), kDivide)
         .mixed(a[9], a[10], a[11])
-        .text(label2(11), kEquals)
+        .sign(label2(11), kEquals)
         .answer(boxes_[2], boxes_[3]);
-    setAnswerButton(answerButton(this, QStringLiteral("Command3")));
+    addAnswerButton(QStringLiteral("Command3"), kButtonLeft, kButtonTop);
 }
 
 MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
     : FractionKindFrame(parent, QStringLiteral("F4"), makeMixedStories, judgeFractionValues) {
-    numbers_ = makeNumbers(this, QStringLiteral("ap4"), 22);
+    numbers_ = makeNumberLabels(this, QStringLiteral("ap4"), 0, 22);
     boxes_ = makeBoxes(this, QStringLiteral("Tk4"), 8);
     const auto& a = numbers_;
     const auto& b = boxes_;
-    Line(this, 600).text(QStringLiteral("Label9"), kMixedTitle);
+    Line(this, 720).text(QStringLiteral("Label9"), kMixedTitle);
 
     // Each story: a line with its numbers, then the question with the answer boxes.
-    constexpr int kStory = 1800;
-    int top = 1380;
+    constexpr int kStory = 1740;
+    int top = 1440;
     Line(this, top)
         .text(label2(17), QStringLiteral("قطع فارس مسافة"))
         .mixed(a[0], a[1], a[2])
@@ -337,7 +310,7 @@ MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
     storyAnswer(this, top, {label2(41), QStringLiteral("فكم طول كل قطعه")},
                 {label2(42), QStringLiteral("طول كل قطعه")}, label2(23), b[6], b[7]);
 
-    setAnswerButton(answerButton(this, QStringLiteral("Command4")));
+    addAnswerButton(QStringLiteral("Command4"), kButtonLeft, kButtonTop);
 }
 
 }  // namespace melvarin

@@ -14,8 +14,7 @@ namespace melvarin {
 // written into, answer boxes in numerator/denominator order, and one answer button.
 // Generation and judging are the kind's plain functions; the frame shows the question and
 // hands the typed boxes to the judge.
-class FractionKindFrame : public QuestionFrame {
-    Q_OBJECT
+class FractionKindFrame : public QuestionFrameOf<FractionQuestion> {
 public:
     using Make = FractionQuestion (*)(Random&, ShufflePool&);
     using Judge = AnswerCheck (*)(const FractionQuestion&, const QStringList&);
@@ -23,7 +22,6 @@ public:
     void generate(QuestionContext& context) override;
     Verdict judge(QuestionContext& context) override;
 
-    const FractionQuestion& question() const { return question_; }
     const QList<QLabel*>& numberLabels() const { return numbers_; }
     const QList<QLineEdit*>& answerBoxes() const { return boxes_; }
 
@@ -36,40 +34,34 @@ protected:
 private:
     Make make_;
     Judge judge_;
-    FractionQuestion question_;
 };
 
 // Position 0 of the second-half test: `F14`, answered with `Command18`.
 class MultiplyFractionsFrame : public FractionKindFrame {
-    Q_OBJECT
 public:
     explicit MultiplyFractionsFrame(QWidget* parent);
 };
 
 // Position 1: `F1`, answered with `Command1`.
 class DivideFractionsFrame : public FractionKindFrame {
-    Q_OBJECT
 public:
     explicit DivideFractionsFrame(QWidget* parent);
 };
 
 // Position 2: `F2`, answered with `Command2`.
 class FractionOfFractionFrame : public FractionKindFrame {
-    Q_OBJECT
 public:
     explicit FractionOfFractionFrame(QWidget* parent);
 };
 
 // Position 3: `F3`, answered with `Command3`.
 class MixedNumbersMultiplyDivideFrame : public FractionKindFrame {
-    Q_OBJECT
 public:
     explicit MixedNumbersMultiplyDivideFrame(QWidget* parent);
 };
 
 // Position 4: `F4`, answered with `Command4`.
 class MixedNumberWordProblemsFrame : public FractionKindFrame {
-    Q_OBJECT
 public:
     explicit MixedNumberWordProblemsFrame(QWidget* parent);
 };
