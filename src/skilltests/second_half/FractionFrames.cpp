@@ -105,19 +105,19 @@ FractionQuestion makeMixedStories(Random& random, ShufflePool&) {
 
 }  // namespace
 
-FractionKindFrame::FractionKindFrame(QWidget* parent, const QString& name, Make make, Judge judge)
+SecondHalfFractionFrame::SecondHalfFractionFrame(QWidget* parent, const QString& name, Make make, Judge judge)
     : QuestionFrameOf(kFrameCaption, parent), make_(make), judge_(judge) {
     setObjectName(name);
     resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
     useQuestionFont(this);
 }
 
-void FractionKindFrame::generate(QuestionContext& context) {
+void SecondHalfFractionFrame::generate(QuestionContext& context) {
     question_ = make_(context.random, context.pool);
     for (int i = 0; i < numbers_.size(); ++i) numbers_[i]->setText(question_.captions.value(i));
 }
 
-Verdict FractionKindFrame::judge(QuestionContext& context) {
+Verdict SecondHalfFractionFrame::judge(QuestionContext& context) {
     const AnswerCheck check = judge_(question_, boxTexts(boxes_));
     if (check.verdict == Verdict::Refused)
         platform().message(context.window, zeroDenominatorMessage());
@@ -158,7 +158,7 @@ void storyAnswer(QWidget* frame, int storyTop, const NamedText& question, const 
 }  // namespace
 
 MultiplyFractionsFrame::MultiplyFractionsFrame(QWidget* parent)
-    : FractionKindFrame(parent, QStringLiteral("F14"), makeMultiplyFractions,
+    : SecondHalfFractionFrame(parent, QStringLiteral("F14"), makeMultiplyFractions,
                         judgeMultiplyFractions) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap"), 0, 7);
     boxes_ = makeBoxes(this, QStringLiteral("Tk"), 4);
@@ -180,7 +180,7 @@ MultiplyFractionsFrame::MultiplyFractionsFrame(QWidget* parent)
 }
 
 DivideFractionsFrame::DivideFractionsFrame(QWidget* parent)
-    : FractionKindFrame(parent, QStringLiteral("F1"), makeDivideFractions, judgeFractionValues) {
+    : SecondHalfFractionFrame(parent, QStringLiteral("F1"), makeDivideFractions, judgeFractionValues) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap1"), 0, 10);
     boxes_ = makeBoxes(this, QStringLiteral("Tk1"), 6);
     const auto& a = numbers_;
@@ -208,7 +208,7 @@ DivideFractionsFrame::DivideFractionsFrame(QWidget* parent)
 }
 
 FractionOfFractionFrame::FractionOfFractionFrame(QWidget* parent)
-    : FractionKindFrame(parent, QStringLiteral("F2"), makeFractionOfFraction,
+    : SecondHalfFractionFrame(parent, QStringLiteral("F2"), makeFractionOfFraction,
                         judgeFractionOfFraction) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap2"), 0, 5);
     boxes_ = makeBoxes(this, QStringLiteral("Tk2"), 3);
@@ -237,7 +237,7 @@ FractionOfFractionFrame::FractionOfFractionFrame(QWidget* parent)
 }
 
 MixedNumbersMultiplyDivideFrame::MixedNumbersMultiplyDivideFrame(QWidget* parent)
-    : FractionKindFrame(parent, QStringLiteral("F3"), makeMixedProduct, judgeFractionValues) {
+    : SecondHalfFractionFrame(parent, QStringLiteral("F3"), makeMixedProduct, judgeFractionValues) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap3"), 0, 12);
     boxes_ = makeBoxes(this, QStringLiteral("Tk3"), 4);
     const auto& a = numbers_;
@@ -258,7 +258,7 @@ MixedNumbersMultiplyDivideFrame::MixedNumbersMultiplyDivideFrame(QWidget* parent
 }
 
 MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
-    : FractionKindFrame(parent, QStringLiteral("F4"), makeMixedStories, judgeFractionValues) {
+    : SecondHalfFractionFrame(parent, QStringLiteral("F4"), makeMixedStories, judgeFractionValues) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap4"), 0, 22);
     boxes_ = makeBoxes(this, QStringLiteral("Tk4"), 8);
     const auto& a = numbers_;

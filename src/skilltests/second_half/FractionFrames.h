@@ -14,7 +14,7 @@ namespace melvarin {
 // written into, answer boxes in numerator/denominator order, and one answer button.
 // Generation and judging are the kind's plain functions; the frame shows the question and
 // hands the typed boxes to the judge.
-class FractionKindFrame : public QuestionFrameOf<FractionQuestion> {
+class SecondHalfFractionFrame : public QuestionFrameOf<FractionQuestion> {
 public:
     using Make = FractionQuestion (*)(Random&, ShufflePool&);
     using Judge = AnswerCheck (*)(const FractionQuestion&, const QStringList&);
@@ -26,7 +26,7 @@ public:
     const QList<QLineEdit*>& answerBoxes() const { return boxes_; }
 
 protected:
-    FractionKindFrame(QWidget* parent, const QString& name, Make make, Judge judge);
+    SecondHalfFractionFrame(QWidget* parent, const QString& name, Make make, Judge judge);
 
     QList<QLabel*> numbers_;
     QList<QLineEdit*> boxes_;
@@ -37,31 +37,31 @@ private:
 };
 
 // Position 0 of the second-half test: `F14`, answered with `Command18`.
-class MultiplyFractionsFrame : public FractionKindFrame {
+class MultiplyFractionsFrame : public SecondHalfFractionFrame {
 public:
     explicit MultiplyFractionsFrame(QWidget* parent);
 };
 
 // Position 1: `F1`, answered with `Command1`.
-class DivideFractionsFrame : public FractionKindFrame {
+class DivideFractionsFrame : public SecondHalfFractionFrame {
 public:
     explicit DivideFractionsFrame(QWidget* parent);
 };
 
 // Position 2: `F2`, answered with `Command2`.
-class FractionOfFractionFrame : public FractionKindFrame {
+class FractionOfFractionFrame : public SecondHalfFractionFrame {
 public:
     explicit FractionOfFractionFrame(QWidget* parent);
 };
 
 // Position 3: `F3`, answered with `Command3`.
-class MixedNumbersMultiplyDivideFrame : public FractionKindFrame {
+class MixedNumbersMultiplyDivideFrame : public SecondHalfFractionFrame {
 public:
     explicit MixedNumbersMultiplyDivideFrame(QWidget* parent);
 };
 
 // Position 4: `F4`, answered with `Command4`.
-class MixedNumberWordProblemsFrame : public FractionKindFrame {
+class MixedNumberWordProblemsFrame : public SecondHalfFractionFrame {
 public:
     explicit MixedNumberWordProblemsFrame(QWidget* parent);
 };

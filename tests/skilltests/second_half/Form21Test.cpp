@@ -90,7 +90,7 @@ protected:
 
 // The keys typed back with 1 under each: right for every fraction kind. With `wrong`, the
 // first numerator is -1, which no key of these kinds equals.
-void typeAnswer(FractionKindFrame* frame, bool wrong) {
+void typeAnswer(SecondHalfFractionFrame* frame, bool wrong) {
     const QStringList& keys = frame->question().keys;
     for (int i = 0; i < frame->answerBoxes().size(); ++i) {
         QLineEdit* box = frame->answerBoxes()[i];
@@ -131,7 +131,7 @@ TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
             const int k = 17 + kind.position;
             chooseEntry(co, kind.position);
             EXPECT_EQ(field(kMarker), k + 1) << "the in-test marker is written at once";
-            auto* frame = dynamic_cast<FractionKindFrame*>(w->questionFrame(kind.position));
+            auto* frame = dynamic_cast<SecondHalfFractionFrame*>(w->questionFrame(kind.position));
             ASSERT_TRUE(frame);
             EXPECT_EQ(frame->objectName(), QLatin1String(kind.frame));
             EXPECT_TRUE(frame->isVisible());
@@ -171,7 +171,7 @@ TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
 
         // A zero denominator is refused and nothing is recorded.
         chooseEntry(co, 1);
-        auto* f1 = dynamic_cast<FractionKindFrame*>(w->questionFrame(1));
+        auto* f1 = dynamic_cast<SecondHalfFractionFrame*>(w->questionFrame(1));
         typeAnswer(f1, false);
         f1->answerBoxes()[1]->clear();
         const QByteArray before = recordBytes();

@@ -17,7 +17,7 @@ namespace {
 
 struct FrameRow {
     const char* name;
-    std::function<FractionKindFrame*(QWidget*)> make;
+    std::function<SecondHalfFractionFrame*(QWidget*)> make;
     QString button;
     QString numbers;  // prefix of the number labels
     int numberCount;
@@ -27,7 +27,7 @@ struct FrameRow {
 };
 
 template <class F>
-FractionKindFrame* make(QWidget* parent) {
+SecondHalfFractionFrame* make(QWidget* parent) {
     return new F(parent);
 }
 
@@ -40,7 +40,7 @@ const FrameRow kFrames[] = {
 };
 
 // Types the keys themselves, with 1 in every denominator box: right for every kind.
-void typeKeys(FractionKindFrame* frame) {
+void typeKeys(SecondHalfFractionFrame* frame) {
     const FractionQuestion& q = frame->question();
     for (int i = 0; i < frame->answerBoxes().size(); ++i)
         frame->answerBoxes()[i]->setText(q.keys[i].isEmpty() ? QStringLiteral("1") : q.keys[i]);
@@ -53,7 +53,7 @@ TEST(FractionFrames, ShowTheQuestionAndJudgeTheBoxes) {
         ClockRandom random;
         ShufflePool pool;
         QWidget window;
-        FractionKindFrame* frame = row.make(&window);
+        SecondHalfFractionFrame* frame = row.make(&window);
         QuestionContext context{random, pool, &window};
         window.show();
 
