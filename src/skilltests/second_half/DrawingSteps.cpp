@@ -1,0 +1,70 @@
+#include "skilltests/second_half/DrawingSteps.h"
+
+#include <QLineEdit>
+
+#include "skilltests/second_half/AnswerBoxes.h"
+#include "skilltests/second_half/GeometryPictures.h"
+#include "skilltests/second_half/PaintedPicture.h"
+#include "ui/Widgets.h"
+
+namespace melvarin {
+
+namespace {
+
+// Where each step's picture and its box stand in the frame, in twips: the pictures are
+// scattered so that reading each row from the right gives 2, 5, 3 and 1, 4.
+struct StepPlace {
+    QRect picture;
+    QPoint box;
+};
+const std::array<StepPlace, DrawingStepsFrame::kSteps> kStepPlaces = {{
+    {{7080, 3960, 3180, 3345}, {9000, 4080}},
+    {{6600, 840, 4140, 3345}, {9480, 960}},
+    {{120, 840, 3540, 2985}, {2520, 1080}},
+    {{3000, 3840, 4620, 4185}, {6240, 4200}},
+    {{3240, 600, 3660, 3945}, {5880, 1200}},
+}};
+
+}  // namespace
+
+int firstMisnumberedStep(const QStringList& typed) {
+    QStringList keys;
+    for (int i = 0; i < typed.size(); ++i) keys << QString::number(i + 1);
+    return firstWrongAnswer(typed, keys);
+}
+
+DrawingStepsFrame::DrawingStepsFrame(QWidget* parent) : QuestionFrame(parent) {
+    placeQuestionFrame(this, QStringLiteral("F6"));
+    makeLabel(this, QStringLiteral("Label2_47"),
+              QStringLiteral("ضع عند كل صوره رقم الخطوه لرسم مثلث معلوم  منه زاويه وضلعين"), 1200,
+              240, 9480, 315);
+    for (int i = 0; i < kSteps; ++i) {
+        const StepPlace& place = kStepPlaces[i];
+        const int step = i + 1;
+        auto* picture = new PaintedPicture(
+            this, QStringLiteral("imz_%1").arg(i),
+            [step](QPainter& p, const QRectF& area) { paintTriangleStep(p, area, step); });
+        picture->setGeometry(twipsRect(place.picture.x(), place.picture.y(), place.picture.width(),
+                                       place.picture.height()));
+    }
+    // The boxes come after every picture so that no picture covers one.
+    for (int i = 0; i < kSteps; ++i)
+        boxes_[i] = makeTextBox(this, QStringLiteral("tk6_%1").arg(i), kStepPlaces[i].box.x(),
+                                kStepPlaces[i].box.y(), 615, 495);
+    setAnswerButton(makeButton(this, QStringLiteral("Command7"), QStringLiteral("اعتمد الاجابه"),
+                               600, 5640, 1455, 555));
+}
+
+void DrawingStepsFrame::generate(QuestionContext&) {
+    show();
+    for (QLineEdit* box : boxes_) box->clear();
+}
+
+Verdict DrawingStepsFrame::judge(QuestionContext&) {
+    const int wrong = firstMisnumberedStep(boxTexts({boxes_.begin(), boxes_.end()}));
+    if (wrong < 0) return Verdict::Right;
+    boxes_[wrong]->setFocus();
+    return Verdict::Wrong;
+}
+
+}  // namespace melvarin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <array>
+
+#include "skilltests/frame/QuestionFrame.h"
+
+class QLineEdit;
+
+namespace melvarin {
+
+// Numbering the pictured steps of a construction: the box on the picture of step i must
+// hold i + 1. Gives the index of the first box that does not, or -1 when all do.
+int firstMisnumberedStep(const QStringList& typed);
+
+// Frame `F6` of the triangle construction from two sides and the angle between them: five
+// step pictures `imz`, scattered over the frame, each with its box `tk6` on its top corner.
+class DrawingStepsFrame : public QuestionFrame {
+    Q_OBJECT
+public:
+    static constexpr int kSteps = 5;
+
+    explicit DrawingStepsFrame(QWidget* parent);
+    // Nothing is drawn at random: the question only empties the five boxes.
+    void generate(QuestionContext& context) override;
+    // A wrong answer puts the focus in the first box that is wrong.
+    Verdict judge(QuestionContext& context) override;
+
+private:
+    std::array<QLineEdit*, kSteps> boxes_{};
+};
+
+}  // namespace melvarin
