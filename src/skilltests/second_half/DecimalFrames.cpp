@@ -175,6 +175,8 @@ SumAndDifferenceFrame::SumAndDifferenceFrame(QWidget* parent) : NumberBoxesFrame
         for (int row = 0; row < 2; ++row) {
             numbers_ << makeLabel(this, QStringLiteral("af6_%1").arg(2 * c + row), QString(),
                                   left + 240, 840 + row * 480, 1935, 375);
+            // Units over units, as the numbers are written on paper.
+            numbers_.last()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         }
         makeLabel(this, QLatin1String(column.sign), QString::fromUtf16(column.signText),
                   left + 2280, 1320, 255, 375);

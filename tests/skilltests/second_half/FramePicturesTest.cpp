@@ -8,6 +8,7 @@
 
 #include "skilltests/frame/ShufflePool.h"
 #include "skilltests/second_half/AngleQuestions.h"
+#include "skilltests/second_half/DecimalFrames.h"
 #include "skilltests/second_half/DrawingSteps.h"
 #include "skilltests/second_half/GeometryPictures.h"
 #include "skilltests/second_half/ScriptedDraws.h"
@@ -91,4 +92,28 @@ TEST(FramePictures, FramesShowTheirPictures) {
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(steps->findChild<QWidget*>(QStringLiteral("imz_%1").arg(i))->isVisible());
     keep(steps, QStringLiteral("F6"));
+}
+
+TEST(FramePictures, DecimalFramesShowTheirNumbers) {
+    QWidget top;
+    ScriptedRandom random;
+    ShufflePool pool;
+    QuestionContext context{random, pool, &top};
+    top.resize(760, 580);
+    top.show();
+    QList<QuestionFrame*> frames = {new DecimalPlaceValueFrame(&top), new OrderNumbersFrame(&top),
+                                    new RoundNumbersFrame(&top), new SumAndDifferenceFrame(&top)};
+    for (QuestionFrame* frame : frames) frame->hide();
+    random.queue({0.6, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6});
+    random.queue({0.75, 0.125, kTopDraw, 0.0});
+    queueShuffleBringing(random, 100, 9999, 0, 2500);
+    queueShuffleBringing(random, 100, 9999, 1, 150);
+    random.queue({0.5, 0.0335, 0.3246, 0.318});
+    for (QuestionFrame* frame : frames) {
+        frame->generate(context);
+        EXPECT_TRUE(frame->isVisible());
+        keep(frame, frame->objectName());
+        frame->hide();
+    }
+    EXPECT_EQ(random.remaining(), 0u);
 }
