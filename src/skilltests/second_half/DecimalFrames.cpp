@@ -47,6 +47,30 @@ void makeRule(QWidget* parent, const QString& name, int left, int top, int width
 
 }  // namespace
 
+DecimalFromWordsFrame::DecimalFromWordsFrame(QWidget* parent) : QuestionFrame(parent) {
+    placeQuestionFrame(this, QStringLiteral("F7"));
+    makeLabel(this, QStringLiteral("Label2_48"), QStringLiteral("اكتب العددالعشري  التالي"), 4800,
+              240, 4800, 375);
+    words_ = makeLabel(this, QStringLiteral("ap7"), QString(), 1200, 840, 8400, 855);
+    words_->setAlignment(Qt::AlignCenter);
+    words_->setWordWrap(true);
+    answer_ = makeTextBox(this, QStringLiteral("Tk7"), 4440, 1860, 1695, 435);
+    setAnswerButton(
+        makeButton(this, QStringLiteral("Command8"), kAnswerCaption, 2160, 1800, 1455, 555));
+}
+
+void DecimalFromWordsFrame::generate(QuestionContext& context) {
+    show();
+    question_ = makeDecimalFromWords(context.random);
+    words_->setText(question_.words);
+}
+
+Verdict DecimalFromWordsFrame::judge(QuestionContext&) {
+    if (judgeDecimalFromWords(question_, answer_->text())) return Verdict::Right;
+    answer_->setFocus();
+    return Verdict::Wrong;
+}
+
 DecimalPlaceValueFrame::DecimalPlaceValueFrame(QWidget* parent) : QuestionFrame(parent) {
     placeQuestionFrame(this, QStringLiteral("F8"));
     makeLabel(this, QStringLiteral("Label14"),

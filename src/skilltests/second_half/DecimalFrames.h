@@ -13,6 +13,22 @@ class QRadioButton;
 
 namespace melvarin {
 
+// Frame `F7`: a decimal in words in `ap7`, to be written in digits into `Tk7`.
+class DecimalFromWordsFrame : public QuestionFrame {
+    Q_OBJECT
+public:
+    explicit DecimalFromWordsFrame(QWidget* parent);
+    void generate(QuestionContext& context) override;
+    // A wrong answer puts the focus in the answer box.
+    Verdict judge(QuestionContext& context) override;
+    const DecimalFromWordsQuestion& question() const { return question_; }
+
+private:
+    QLabel* words_ = nullptr;
+    QLineEdit* answer_ = nullptr;
+    DecimalFromWordsQuestion question_;
+};
+
 // Frame `F8`: a six-digit number with three decimals, one digit green, and an option
 // button `o` per place. The options keep the pupil's last choice from question to question.
 class DecimalPlaceValueFrame : public QuestionFrame {

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "data/NumberWords.h"
 #include "data/NumericText.h"
+#include "data/TextUtil.h"
 #include "platform/Random.h"
 #include "skilltests/frame/ShufflePool.h"
 #include "skilltests/second_half/AnswerBoxes.h"
@@ -28,6 +30,29 @@ long long thousandths(double value) {
 
 double toThousandths(double value) {
     return numericValue(QString::number(value, 'f', 3));
+}
+
+DecimalFromWordsQuestion makeDecimalFromWords(Random& random) {
+    random.reseed();
+    DecimalFromWordsQuestion q;
+    q.whole = drawWhole(random, 99, 1);
+    q.decimals = drawWhole(random, 998, 1);
+    const QString unit = q.decimals < 10    ? QStringLiteral("من عشره")
+                         : q.decimals < 100 ? QStringLiteral("من مئه")
+                                            : QStringLiteral("من الف");
+    const QString twoBlanks = QStringLiteral("  ");
+    const QString wholePart =
+        trimSpaces(NumberToArabicWords(q.whole) + twoBlanks + QStringLiteral("صحيح  و"));
+    const QString decimalPart = trimSpaces(NumberToArabicWords(q.decimals) + twoBlanks + unit);
+    q.words = trimSpaces(wholePart + twoBlanks + decimalPart);
+    // The decimal digits are written after the point as they are: 45 is 45 hundredths.
+    q.key =
+        numberText(numericValue(numberText(q.whole) + QLatin1Char('.') + numberText(q.decimals)));
+    return q;
+}
+
+bool judgeDecimalFromWords(const DecimalFromWordsQuestion& question, const QString& typed) {
+    return numberText(numericValue(typed)) == numberText(numericValue(question.key));
 }
 
 DecimalPlaceValueQuestion makeDecimalPlaceValue(Random& random) {

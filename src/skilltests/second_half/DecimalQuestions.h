@@ -12,6 +12,19 @@ class ShufflePool;
 // A number kept to at most three decimals, as the decimal questions show their numbers.
 double toThousandths(double value);
 
+// A decimal read in Arabic words: a whole part from 1 to 99 and a decimal part from 1 to 998,
+// read as tenths below 10, hundredths below 100 and thousandths from there on.
+struct DecimalFromWordsQuestion {
+    int whole = 0;
+    int decimals = 0;
+    QString words;
+    QString key;
+};
+DecimalFromWordsQuestion makeDecimalFromWords(Random& random);
+// The typed number and the key are compared as the texts of their values, so trailing
+// zeros do not matter.
+bool judgeDecimalFromWords(const DecimalFromWordsQuestion& question, const QString& typed);
+
 // The place-value choice over a number with three whole and three decimal places: digit i
 // stands for 10 to the power i - 3, and option i names that place.
 struct DecimalPlaceValueQuestion {

@@ -293,3 +293,96 @@ TEST(NumberBoxes, OnlyTheSumFrameMovesTheFocus) {
     EXPECT_EQ(sum->text(), QStringLiteral("557.375"));
     EXPECT_EQ(sums->judge(w.context), Verdict::Wrong);
 }
+
+namespace {
+
+// The draws that give a whole part and a decimal part.
+double wholeDraw(int whole) {
+    return draw((whole - 0.5) / 99);
+}
+double decimalsDraw(int decimals) {
+    return draw((decimals - 0.5) / 998);
+}
+
+}  // namespace
+
+TEST(DecimalFromWords, WordsNameTheUnitOfTheDecimalDigits) {
+    struct Row {
+        const char* name;
+        double wholeR;
+        double decimalsR;
+        QString words;
+        const char* key;
+    };
+    const Row rows[] = {
+        {"tenths", wholeDraw(12), decimalsDraw(5),
+         QStringLiteral("اثنى عشر   صحيح  و  خمسة   من عشره"), "12.5"},
+        {"hundredths", wholeDraw(12), decimalsDraw(45),
+         QStringLiteral("اثنى عشر   صحيح  و  خمسة واربعون   من مئه"), "12.45"},
+        {"thousandths", wholeDraw(12), decimalsDraw(345),
+         QStringLiteral("اثنى عشر   صحيح  و  ثلاثمائة وخمسة واربعون   من الف"), "12.345"},
+        {"ten hundredths", wholeDraw(12), decimalsDraw(10),
+         QStringLiteral("اثنى عشر   صحيح  و  عشرة   من مئه"), "12.1"},
+        {"nine tenths", wholeDraw(5), decimalsDraw(9),
+         QStringLiteral("خمسة   صحيح  و  تسعة   من عشره"), "5.9"},
+        {"ninety-nine hundredths", wholeDraw(5), decimalsDraw(99),
+         QStringLiteral("خمسة   صحيح  و  تسعة وتسعون   من مئه"), "5.99"},
+        {"a hundred thousandths", wholeDraw(5), decimalsDraw(100),
+         QStringLiteral("خمسة   صحيح  و  مائة   من الف"), "5.1"},
+        {"lowest draws", 0.0, 0.0, QStringLiteral("واحد   صحيح  و  واحد   من عشره"), "1.1"},
+        {"top draws stay in range", kTopDraw, kTopDraw,
+         QStringLiteral("تسعة وتسعون   صحيح  و  تسعمائة وثمانية وتسعون   من الف"), "99.998"},
+    };
+    for (const Row& row : rows) {
+        ScriptedRandom random{row.wholeR, row.decimalsR};
+        const DecimalFromWordsQuestion q = makeDecimalFromWords(random);
+        EXPECT_EQ(q.words, row.words) << row.name;
+        EXPECT_EQ(q.key, QLatin1String(row.key)) << row.name;
+        EXPECT_EQ(random.reseeds, 1) << row.name;
+    }
+}
+
+TEST(DecimalFromWords, TypedNumbersCompareAsTheTextOfTheirValue) {
+    struct Row {
+        const char* key;
+        QString typed;
+        bool right;
+    };
+    const Row rows[] = {
+        {"12.345", QStringLiteral("12.345"), true},
+        {"12.345", QStringLiteral("12.3450"), true},
+        {"12.345", QStringLiteral("012.345"), true},
+        {"12.345", QStringLiteral(" 12.345"), true},
+        {"12.345", QStringLiteral("12.34500000000001"), true},
+        {"12.345", QStringLiteral("12,345"), false},
+        {"12.345", QStringLiteral("12.34"), false},
+        {"12.1", QStringLiteral("12.10"), true},
+        {"12.1", QStringLiteral("12.100"), true},
+        {"12.1", QString(), false},
+        {"12.1", QStringLiteral("abc"), false},
+        {"12.1", QString(400, QLatin1Char('9')), false},
+    };
+    for (const Row& row : rows) {
+        const DecimalFromWordsQuestion q{12, 0, QString(), QLatin1String(row.key)};
+        EXPECT_EQ(judgeDecimalFromWords(q, row.typed), row.right)
+            << row.key << " " << row.typed.toStdString();
+    }
+}
+
+TEST(DecimalFromWords, FrameShowsTheWordsAndFocusesAWrongAnswer) {
+    Window w;
+    auto* frame = new DecimalFromWordsFrame(&w.top);
+    auto* answer = frame->findChild<QLineEdit*>(QStringLiteral("Tk7"));
+    ASSERT_NE(answer, nullptr);
+    w.top.show();
+    w.random.queue({wholeDraw(12), decimalsDraw(345)});
+    frame->generate(w.context);
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("ap7"))->text(),
+              QStringLiteral("اثنى عشر   صحيح  و  ثلاثمائة وخمسة واربعون   من الف"));
+    answer->setText(QStringLiteral("12.34"));
+    w.top.setFocus();
+    EXPECT_EQ(frame->judge(w.context), Verdict::Wrong);
+    EXPECT_EQ(w.top.focusWidget(), answer);
+    answer->setText(QStringLiteral("12.345"));
+    EXPECT_EQ(frame->judge(w.context), Verdict::Right);
+}

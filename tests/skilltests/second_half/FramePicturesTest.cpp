@@ -101,9 +101,11 @@ TEST(FramePictures, DecimalFramesShowTheirNumbers) {
     QuestionContext context{random, pool, &top};
     top.resize(760, 580);
     top.show();
-    QList<QuestionFrame*> frames = {new DecimalPlaceValueFrame(&top), new OrderNumbersFrame(&top),
+    QList<QuestionFrame*> frames = {new DecimalFromWordsFrame(&top),
+                                    new DecimalPlaceValueFrame(&top), new OrderNumbersFrame(&top),
                                     new RoundNumbersFrame(&top), new SumAndDifferenceFrame(&top)};
     for (QuestionFrame* frame : frames) frame->hide();
+    random.queue({0.5, 0.35});
     random.queue({0.6, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6});
     random.queue({0.75, 0.125, kTopDraw, 0.0});
     queueShuffleBringing(random, 100, 9999, 0, 2500);
