@@ -23,8 +23,8 @@ bool judgeAngleMeasure(const AngleMeasureQuestion& question, const QString& type
     return firstWrongAnswer({typed}, {question.key}) < 0;
 }
 
-AngleMeasureFrame::AngleMeasureFrame(QWidget* parent) : QuestionFrame(parent) {
-    placeQuestionFrame(this, QStringLiteral("f5"));
+AngleMeasureFrame::AngleMeasureFrame(QWidget* parent)
+    : AnswerBoxesFrame(parent, QStringLiteral("f5"), true) {
     for (int k = 0; k < 3; ++k) {
         const int degrees = kProtractorReadings[k];
         pictures_[k] = new PaintedPicture(
@@ -36,7 +36,7 @@ AngleMeasureFrame::AngleMeasureFrame(QWidget* parent) : QuestionFrame(parent) {
     makeLabel(this, QStringLiteral("ap1_13"), QStringLiteral("قياس الزاويه  "), 6000, 4920, 1800,
               375);
     makeLabel(this, QStringLiteral("ap1_17"), QStringLiteral("="), 5640, 4920, 255, 375);
-    answer_ = makeTextBox(this, QStringLiteral("Tk5"), 4320, 4860, 1215, 435);
+    boxes_ << makeTextBox(this, QStringLiteral("Tk5"), 4320, 4860, 1215, 435);
     setAnswerButton(makeButton(this, QStringLiteral("Command6"), QStringLiteral("اعتمد الاجابه"),
                                2520, 4800, 1455, 555));
 }
@@ -46,12 +46,7 @@ void AngleMeasureFrame::generate(QuestionContext& context) {
     question_ = makeAngleMeasure(context.random);
     show();
     pictures_[question_.picture]->show();
-}
-
-Verdict AngleMeasureFrame::judge(QuestionContext&) {
-    if (judgeAngleMeasure(question_, answer_->text())) return Verdict::Right;
-    answer_->setFocus();
-    return Verdict::Wrong;
+    showQuestion({}, {question_.key});
 }
 
 }  // namespace melvarin

@@ -3,9 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "skilltests/frame/QuestionFrame.h"
-
-class QLineEdit;
+#include "skilltests/second_half/AnswerBoxes.h"
 
 namespace melvarin {
 
@@ -24,18 +22,16 @@ AngleMeasureQuestion makeAngleMeasure(Random& random);
 bool judgeAngleMeasure(const AngleMeasureQuestion& question, const QString& typed);
 
 // Frame `f5`: one protractor picture, "قياس الزاويه  =" and the answer box `Tk5`.
-class AngleMeasureFrame : public QuestionFrame {
+// A wrong answer puts the focus in the answer box.
+class AngleMeasureFrame : public AnswerBoxesFrame {
     Q_OBJECT
 public:
     explicit AngleMeasureFrame(QWidget* parent);
     void generate(QuestionContext& context) override;
-    // A wrong answer puts the focus in the answer box.
-    Verdict judge(QuestionContext& context) override;
     const AngleMeasureQuestion& question() const { return question_; }
 
 private:
     std::array<PaintedPicture*, 3> pictures_{};
-    QLineEdit* answer_ = nullptr;
     AngleMeasureQuestion question_;
 };
 

@@ -3,16 +3,12 @@
 #include <QList>
 #include <QStringList>
 
+#include "skilltests/frame/QuestionFrame.h"
+
+class QLabel;
 class QLineEdit;
 
 namespace melvarin {
-
-class QuestionFrame;
-class Random;
-
-// Gives a question frame its documented name, the caption every frame carries and the
-// size of the area that the question frames share.
-void placeQuestionFrame(QuestionFrame* frame, const QString& name);
 
 // The index of the first answer whose numeric value differs from its key's, or -1 when
 // every answer holds its key. Answers are looked at in order; the later ones are not read
@@ -25,5 +21,31 @@ QStringList boxTexts(const QList<QLineEdit*>& boxes);
 // The whole part of r * scale + offset for the generator's next r, computed in double so
 // that the largest r stays inside the range.
 int drawWhole(Random& random, double scale, double offset);
+
+// A question frame whose answer is typed into boxes, each judged against its key in order.
+// The boxes keep what the pupil typed from question to question unless the kind empties
+// them.
+class AnswerBoxesFrame : public QuestionFrame {
+    Q_OBJECT
+public:
+    Verdict judge(QuestionContext& context) override;
+    const QStringList& keys() const { return keys_; }
+
+protected:
+    // `focusWrongBox`: a wrong answer puts the focus in the first wrong box.
+    AnswerBoxesFrame(QWidget* parent, const QString& name, bool focusWrongBox);
+    // The question's numbers into the number labels, and its keys.
+    void showQuestion(const QStringList& shown, const QStringList& keys);
+    // The box that makes the answer wrong, -1 for none; by default the first whose number
+    // is not its key's.
+    virtual int firstWrong(const QStringList& typed) const;
+
+    QList<QLabel*> numbers_;
+    QList<QLineEdit*> boxes_;
+
+private:
+    bool focusWrongBox_;
+    QStringList keys_;
+};
 
 }  // namespace melvarin

@@ -47,14 +47,14 @@ void makeRule(QWidget* parent, const QString& name, int left, int top, int width
 
 }  // namespace
 
-DecimalFromWordsFrame::DecimalFromWordsFrame(QWidget* parent) : QuestionFrame(parent) {
-    placeQuestionFrame(this, QStringLiteral("F7"));
+DecimalFromWordsFrame::DecimalFromWordsFrame(QWidget* parent)
+    : AnswerBoxesFrame(parent, QStringLiteral("F7"), true) {
     makeLabel(this, QStringLiteral("Label2_48"), QStringLiteral("اكتب العددالعشري  التالي"), 4800,
               240, 4800, 375);
-    words_ = makeLabel(this, QStringLiteral("ap7"), QString(), 1200, 840, 8400, 855);
-    words_->setAlignment(Qt::AlignCenter);
-    words_->setWordWrap(true);
-    answer_ = makeTextBox(this, QStringLiteral("Tk7"), 4440, 1860, 1695, 435);
+    numbers_ << makeLabel(this, QStringLiteral("ap7"), QString(), 1200, 840, 8400, 855);
+    numbers_.last()->setAlignment(Qt::AlignCenter);
+    numbers_.last()->setWordWrap(true);
+    boxes_ << makeTextBox(this, QStringLiteral("Tk7"), 4440, 1860, 1695, 435);
     setAnswerButton(
         makeButton(this, QStringLiteral("Command8"), kAnswerCaption, 2160, 1800, 1455, 555));
 }
@@ -62,17 +62,17 @@ DecimalFromWordsFrame::DecimalFromWordsFrame(QWidget* parent) : QuestionFrame(pa
 void DecimalFromWordsFrame::generate(QuestionContext& context) {
     show();
     question_ = makeDecimalFromWords(context.random);
-    words_->setText(question_.words);
+    showQuestion({question_.words}, {question_.key});
 }
 
-Verdict DecimalFromWordsFrame::judge(QuestionContext&) {
-    if (judgeDecimalFromWords(question_, answer_->text())) return Verdict::Right;
-    answer_->setFocus();
-    return Verdict::Wrong;
+int DecimalFromWordsFrame::firstWrong(const QStringList& typed) const {
+    return judgeDecimalFromWords(question_, typed.value(0)) ? -1 : 0;
 }
 
 DecimalPlaceValueFrame::DecimalPlaceValueFrame(QWidget* parent) : QuestionFrame(parent) {
-    placeQuestionFrame(this, QStringLiteral("F8"));
+    setObjectName(QStringLiteral("F8"));
+    setTitle(QStringLiteral("Frame1"));
+    resize(twips(10860), twips(8160));
     makeLabel(this, QStringLiteral("Label14"),
               QStringLiteral("اختر القيمه المنزليه لرقم الملون بالون الاخظر في العدد"), 1200, 240,
               9360, 315);
@@ -119,23 +119,8 @@ Verdict DecimalPlaceValueFrame::judge(QuestionContext&) {
     return judgeDecimalPlaceValue(question_, chosen) ? Verdict::Right : Verdict::Wrong;
 }
 
-NumberBoxesFrame::NumberBoxesFrame(QWidget* parent, bool focusWrongBox)
-    : QuestionFrame(parent), focusWrongBox_(focusWrongBox) {}
-
-void NumberBoxesFrame::showQuestion(const QStringList& shown, const QStringList& keys) {
-    for (int i = 0; i < numbers_.size(); ++i) numbers_[i]->setText(shown.value(i));
-    keys_ = keys;
-}
-
-Verdict NumberBoxesFrame::judge(QuestionContext&) {
-    const int wrong = firstWrongAnswer(boxTexts(boxes_), keys_);
-    if (wrong < 0) return Verdict::Right;
-    if (focusWrongBox_) boxes_[wrong]->setFocus();
-    return Verdict::Wrong;
-}
-
-OrderNumbersFrame::OrderNumbersFrame(QWidget* parent) : NumberBoxesFrame(parent, false) {
-    placeQuestionFrame(this, QStringLiteral("f10"));
+OrderNumbersFrame::OrderNumbersFrame(QWidget* parent)
+    : AnswerBoxesFrame(parent, QStringLiteral("f10"), false) {
     makeLabel(this, QStringLiteral("Label16"), QStringLiteral("رتب الاعداد ترتيبا تصاعديا"), 3600,
               240, 5400, 315);
     makeLabel(this, QStringLiteral("Label20"), QStringLiteral("<==="), 8520, 840, 1095, 315);
@@ -156,8 +141,8 @@ void OrderNumbersFrame::generate(QuestionContext& context) {
     showQuestion({q.shown.begin(), q.shown.end()}, q.keys);
 }
 
-RoundNumbersFrame::RoundNumbersFrame(QWidget* parent) : NumberBoxesFrame(parent, false) {
-    placeQuestionFrame(this, QStringLiteral("F9"));
+RoundNumbersFrame::RoundNumbersFrame(QWidget* parent)
+    : AnswerBoxesFrame(parent, QStringLiteral("F9"), false) {
     const char16_t* titles[] = {u"قرب العدد لاقرب عدد صحيح", u"قرب العدد لاقرب جزء من عشره"};
     const char* titleNames[] = {"Label11", "Label2_49"};
     for (int i = 0; i < 2; ++i) {
@@ -178,8 +163,8 @@ void RoundNumbersFrame::generate(QuestionContext& context) {
     showQuestion({q.shown.begin(), q.shown.end()}, q.keys);
 }
 
-SumAndDifferenceFrame::SumAndDifferenceFrame(QWidget* parent) : NumberBoxesFrame(parent, true) {
-    placeQuestionFrame(this, QStringLiteral("f11"));
+SumAndDifferenceFrame::SumAndDifferenceFrame(QWidget* parent)
+    : AnswerBoxesFrame(parent, QStringLiteral("f11"), true) {
     // Right column the sum, left column the difference, each written as on paper.
     struct Column {
         const char* title;

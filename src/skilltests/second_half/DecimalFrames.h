@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <array>
 
-#include "skilltests/frame/QuestionFrame.h"
+#include "skilltests/second_half/AnswerBoxes.h"
 #include "skilltests/second_half/DecimalQuestions.h"
 
 class QLabel;
@@ -14,18 +14,18 @@ class QRadioButton;
 namespace melvarin {
 
 // Frame `F7`: a decimal in words in `ap7`, to be written in digits into `Tk7`.
-class DecimalFromWordsFrame : public QuestionFrame {
+// A wrong answer puts the focus in the answer box.
+class DecimalFromWordsFrame : public AnswerBoxesFrame {
     Q_OBJECT
 public:
     explicit DecimalFromWordsFrame(QWidget* parent);
     void generate(QuestionContext& context) override;
-    // A wrong answer puts the focus in the answer box.
-    Verdict judge(QuestionContext& context) override;
     const DecimalFromWordsQuestion& question() const { return question_; }
 
+protected:
+    int firstWrong(const QStringList& typed) const override;
+
 private:
-    QLabel* words_ = nullptr;
-    QLineEdit* answer_ = nullptr;
     DecimalFromWordsQuestion question_;
 };
 
@@ -45,30 +45,9 @@ private:
     DecimalPlaceValueQuestion question_;
 };
 
-// A frame of shown numbers and answer boxes, each box judged against its key in order.
-// The boxes keep what the pupil typed from question to question.
-class NumberBoxesFrame : public QuestionFrame {
-    Q_OBJECT
-public:
-    Verdict judge(QuestionContext& context) override;
-    const QStringList& keys() const { return keys_; }
-
-protected:
-    // `focusWrongBox`: a wrong answer puts the focus in the first wrong box.
-    NumberBoxesFrame(QWidget* parent, bool focusWrongBox);
-    void showQuestion(const QStringList& shown, const QStringList& keys);
-
-    QList<QLabel*> numbers_;
-    QList<QLineEdit*> boxes_;
-
-private:
-    bool focusWrongBox_;
-    QStringList keys_;
-};
-
 // Frame `f10`: four numbers `am` to be written in ascending order into `tta`, the smallest
 // in the rightmost box.
-class OrderNumbersFrame : public NumberBoxesFrame {
+class OrderNumbersFrame : public AnswerBoxesFrame {
     Q_OBJECT
 public:
     explicit OrderNumbersFrame(QWidget* parent);
@@ -76,7 +55,7 @@ public:
 };
 
 // Frame `F9`: `af`(0) rounded to the whole into `Te1`(0), `af`(1) to the tenth into `Te1`(1).
-class RoundNumbersFrame : public NumberBoxesFrame {
+class RoundNumbersFrame : public AnswerBoxesFrame {
     Q_OBJECT
 public:
     explicit RoundNumbersFrame(QWidget* parent);
@@ -84,7 +63,7 @@ public:
 };
 
 // Frame `f11`: a sum and a difference written in columns, answered in `Te6`(0) and `Te6`(1).
-class SumAndDifferenceFrame : public NumberBoxesFrame {
+class SumAndDifferenceFrame : public AnswerBoxesFrame {
     Q_OBJECT
 public:
     explicit SumAndDifferenceFrame(QWidget* parent);

@@ -33,8 +33,8 @@ int firstMisnumberedStep(const QStringList& typed) {
     return firstWrongAnswer(typed, keys);
 }
 
-DrawingStepsFrame::DrawingStepsFrame(QWidget* parent) : QuestionFrame(parent) {
-    placeQuestionFrame(this, QStringLiteral("F6"));
+DrawingStepsFrame::DrawingStepsFrame(QWidget* parent)
+    : AnswerBoxesFrame(parent, QStringLiteral("F6"), true) {
     makeLabel(this, QStringLiteral("Label2_47"),
               QStringLiteral("ضع عند كل صوره رقم الخطوه لرسم مثلث معلوم  منه زاويه وضلعين"), 1200,
               240, 9480, 315);
@@ -49,8 +49,8 @@ DrawingStepsFrame::DrawingStepsFrame(QWidget* parent) : QuestionFrame(parent) {
     }
     // The boxes come after every picture so that no picture covers one.
     for (int i = 0; i < kSteps; ++i)
-        boxes_[i] = makeTextBox(this, QStringLiteral("tk6_%1").arg(i), kStepPlaces[i].box.x(),
-                                kStepPlaces[i].box.y(), 615, 495);
+        boxes_ << makeTextBox(this, QStringLiteral("tk6_%1").arg(i), kStepPlaces[i].box.x(),
+                              kStepPlaces[i].box.y(), 615, 495);
     setAnswerButton(makeButton(this, QStringLiteral("Command7"), QStringLiteral("اعتمد الاجابه"),
                                600, 5640, 1455, 555));
 }
@@ -60,11 +60,8 @@ void DrawingStepsFrame::generate(QuestionContext&) {
     for (QLineEdit* box : boxes_) box->clear();
 }
 
-Verdict DrawingStepsFrame::judge(QuestionContext&) {
-    const int wrong = firstMisnumberedStep(boxTexts({boxes_.begin(), boxes_.end()}));
-    if (wrong < 0) return Verdict::Right;
-    boxes_[wrong]->setFocus();
-    return Verdict::Wrong;
+int DrawingStepsFrame::firstWrong(const QStringList& typed) const {
+    return firstMisnumberedStep(typed);
 }
 
 }  // namespace melvarin

@@ -3,9 +3,7 @@
 #include <QStringList>
 #include <array>
 
-#include "skilltests/frame/QuestionFrame.h"
-
-class QLineEdit;
+#include "skilltests/second_half/AnswerBoxes.h"
 
 namespace melvarin {
 
@@ -15,7 +13,8 @@ int firstMisnumberedStep(const QStringList& typed);
 
 // Frame `F6` of the triangle construction from two sides and the angle between them: five
 // step pictures `imz`, scattered over the frame, each with its box `tk6` on its top corner.
-class DrawingStepsFrame : public QuestionFrame {
+// A wrong answer puts the focus in the first box that is wrong.
+class DrawingStepsFrame : public AnswerBoxesFrame {
     Q_OBJECT
 public:
     static constexpr int kSteps = 5;
@@ -23,11 +22,9 @@ public:
     explicit DrawingStepsFrame(QWidget* parent);
     // Nothing is drawn at random: the question only empties the five boxes.
     void generate(QuestionContext& context) override;
-    // A wrong answer puts the focus in the first box that is wrong.
-    Verdict judge(QuestionContext& context) override;
 
-private:
-    std::array<QLineEdit*, kSteps> boxes_{};
+protected:
+    int firstWrong(const QStringList& typed) const override;
 };
 
 }  // namespace melvarin

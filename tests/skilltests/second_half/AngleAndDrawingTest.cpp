@@ -14,17 +14,6 @@
 using namespace melvarin;
 using namespace melvarin::testing;
 
-namespace {
-
-struct Window {
-    QWidget top;
-    ScriptedRandom random;
-    ShufflePool pool;
-    QuestionContext context{random, pool, &top};
-};
-
-}  // namespace
-
 TEST(AngleMeasure, EachPictureKeepsItsMeasure) {
     struct Row {
         const char* name;
@@ -67,7 +56,7 @@ TEST(AngleMeasure, TypedAnswersAreReadAsNumbers) {
 }
 
 TEST(AngleMeasure, FrameShowsOnePictureAndJudgesAgainstIt) {
-    Window w;
+    KindHarness w;
     auto* frame = new AngleMeasureFrame(&w.top);
     auto* answer = frame->findChild<QLineEdit*>(QStringLiteral("Tk5"));
     ASSERT_NE(answer, nullptr);
@@ -120,7 +109,7 @@ TEST(DrawingSteps, EachBoxMustHoldItsStepNumber) {
 }
 
 TEST(DrawingSteps, FrameEmptiesItsBoxesAndFocusesTheFirstWrongOne) {
-    Window w;
+    KindHarness w;
     auto* frame = new DrawingStepsFrame(&w.top);
     QList<QLineEdit*> boxes;
     for (int i = 0; i < 5; ++i)

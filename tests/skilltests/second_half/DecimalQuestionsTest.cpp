@@ -17,13 +17,6 @@ using namespace melvarin::testing;
 
 namespace {
 
-struct Window {
-    QWidget top;
-    ScriptedRandom random;
-    ShufflePool pool;
-    QuestionContext context{random, pool, &top};
-};
-
 QStringList latin(std::initializer_list<const char*> texts) {
     QStringList list;
     for (const char* t : texts) list << QString::fromLatin1(t);
@@ -70,7 +63,7 @@ TEST(DecimalPlaceValue, ColoursOneOfTheFourUpperPlaces) {
 }
 
 TEST(DecimalPlaceValue, FrameColoursOnlyTheAskedDigitAndKeepsTheChoice) {
-    Window w;
+    KindHarness w;
     auto* frame = new DecimalPlaceValueFrame(&w.top);
     QList<QLabel*> digits;
     QList<QRadioButton*> options;
@@ -110,37 +103,6 @@ TEST(DecimalPlaceValue, FrameColoursOnlyTheAskedDigitAndKeepsTheChoice) {
     EXPECT_EQ(frame->judge(w.context), Verdict::Wrong);
 }
 
-TEST(OrderNumbers, KeysAreTheNumbersInAscendingOrder) {
-    struct Row {
-        const char* name;
-        std::array<double, 4> draws;
-        QStringList shown;
-        QStringList keys;
-    };
-    const Row rows[] = {
-        {"mixed, top draw stays in range",
-         {0.75, 0.125, kTopDraw, 0.0},
-         latin({"7.599", "1.35", "10.099", "0.1"}),
-         latin({"0.1", "1.35", "7.599", "10.099"})},
-        {"equal numbers",
-         {0.25, 0.25, 0.0, 0.25},
-         latin({"2.6", "2.6", "0.1", "2.6"}),
-         latin({"0.1", "2.6", "2.6", "2.6"})},
-        {"already ascending",
-         {0.0, 0.125, 0.25, 0.75},
-         latin({"0.1", "1.35", "2.6", "7.599"}),
-         latin({"0.1", "1.35", "2.6", "7.599"})},
-    };
-    for (const Row& row : rows) {
-        ScriptedRandom random;
-        for (double r : row.draws) random.queue(r);
-        const OrderNumbersQuestion q = makeOrderNumbers(random);
-        EXPECT_EQ(QStringList(q.shown.begin(), q.shown.end()), row.shown) << row.name;
-        EXPECT_EQ(q.keys, row.keys) << row.name;
-        EXPECT_EQ(random.reseeds, 4) << row.name;
-    }
-}
-
 TEST(RoundNumbers, RoundsHalfUpToTheWholeAndTheTenth) {
     struct Row {
         const char* name;
@@ -176,27 +138,57 @@ TEST(RoundNumbers, EveryShownNumberRoundsAsItsDecimalDigitsSay) {
     }
 }
 
-TEST(SumAndDifference, KeysAreTheExactDecimals) {
+// The kinds that draw four numbers, each after its own reseed.
+TEST(FourDrawnNumbers, ShownNumbersAndKeys) {
+    using Make = std::pair<QStringList, QStringList> (*)(Random&);
+    const Make order = [](Random& random) {
+        const OrderNumbersQuestion q = makeOrderNumbers(random);
+        return std::pair{QStringList(q.shown.begin(), q.shown.end()), q.keys};
+    };
+    const Make sum = [](Random& random) {
+        const SumAndDifferenceQuestion q = makeSumAndDifference(random);
+        return std::pair{QStringList(q.shown.begin(), q.shown.end()), q.keys};
+    };
     struct Row {
         const char* name;
+        Make make;
         std::array<double, 4> draws;
         QStringList shown;
         QStringList keys;
     };
     const Row rows[] = {
-        {"difference in whole thousandths",
+        {"order: mixed, top draw stays in range",
+         order,
+         {0.75, 0.125, kTopDraw, 0.0},
+         latin({"7.599", "1.35", "10.099", "0.1"}),
+         latin({"0.1", "1.35", "7.599", "10.099"})},
+        {"order: equal numbers",
+         order,
+         {0.25, 0.25, 0.0, 0.25},
+         latin({"2.6", "2.6", "0.1", "2.6"}),
+         latin({"0.1", "2.6", "2.6", "2.6"})},
+        {"order: already ascending",
+         order,
+         {0.0, 0.125, 0.25, 0.75},
+         latin({"0.1", "1.35", "2.6", "7.599"}),
+         latin({"0.1", "1.35", "2.6", "7.599"})},
+        {"sum: difference in whole thousandths",
+         sum,
          {sumDraw(512.25), sumDraw(45.125), sumDraw(334.6), sumDraw(328.029)},
          latin({"512.25", "45.125", "334.6", "328.029"}),
          latin({"557.375", "6.571"})},
-        {"smaller number drawn on top goes below",
+        {"sum: smaller number drawn on top goes below",
+         sum,
          {sumDraw(700.5), sumDraw(10), sumDraw(328.029), sumDraw(334.6)},
          latin({"700.5", "10", "334.6", "328.029"}),
          latin({"710.5", "6.571"})},
-        {"equal numbers give 0",
+        {"sum: equal numbers give 0",
+         sum,
          {0.0, 0.0, sumDraw(45.125), sumDraw(45.125)},
          latin({"10", "10", "45.125", "45.125"}),
          latin({"20", "0"})},
-        {"top draws stay in range",
+        {"sum: top draws stay in range",
+         sum,
          {kTopDraw, kTopDraw, kTopDraw, 0.0},
          latin({"1009.999", "1009.999", "1009.999", "10"}),
          latin({"2019.998", "999.999"})},
@@ -204,9 +196,9 @@ TEST(SumAndDifference, KeysAreTheExactDecimals) {
     for (const Row& row : rows) {
         ScriptedRandom random;
         for (double r : row.draws) random.queue(r);
-        const SumAndDifferenceQuestion q = makeSumAndDifference(random);
-        EXPECT_EQ(QStringList(q.shown.begin(), q.shown.end()), row.shown) << row.name;
-        EXPECT_EQ(q.keys, row.keys) << row.name;
+        const auto [shown, keys] = row.make(random);
+        EXPECT_EQ(shown, row.shown) << row.name;
+        EXPECT_EQ(keys, row.keys) << row.name;
         EXPECT_EQ(random.reseeds, 4) << row.name;
     }
 }
@@ -235,7 +227,7 @@ TEST(NumberBoxes, TypedAnswersAgainstTheirKeys) {
 }
 
 TEST(NumberBoxes, OnlyTheSumFrameMovesTheFocus) {
-    Window w;
+    KindHarness w;
     auto* order = new OrderNumbersFrame(&w.top);
     auto* rounding = new RoundNumbersFrame(&w.top);
     auto* sums = new SumAndDifferenceFrame(&w.top);
@@ -370,7 +362,7 @@ TEST(DecimalFromWords, TypedNumbersCompareAsTheTextOfTheirValue) {
 }
 
 TEST(DecimalFromWords, FrameShowsTheWordsAndFocusesAWrongAnswer) {
-    Window w;
+    KindHarness w;
     auto* frame = new DecimalFromWordsFrame(&w.top);
     auto* answer = frame->findChild<QLineEdit*>(QStringLiteral("Tk7"));
     ASSERT_NE(answer, nullptr);

@@ -71,51 +71,42 @@ TEST(FramePictures, EachConstructionStepIsItsOwnDrawing) {
     for (int i = 1; i < 5; ++i) EXPECT_NE(steps[i - 1], steps[i]) << i;
 }
 
-TEST(FramePictures, FramesShowTheirPictures) {
-    QWidget top;
-    ScriptedRandom random;
-    ShufflePool pool;
-    QuestionContext context{random, pool, &top};
-    top.resize(760, 580);
-    auto* angle = new AngleMeasureFrame(&top);
-    auto* steps = new DrawingStepsFrame(&top);
-    steps->hide();
-    top.show();
-    for (int k = 0; k < 3; ++k) {
-        random.queue(k / 3.0 + 0.1);
-        angle->generate(context);
-        EXPECT_TRUE(angle->findChild<QWidget*>(QStringLiteral("zi_%1").arg(k))->isVisible());
-        keep(angle, QStringLiteral("f5_%1").arg(kProtractorReadings[k]));
-    }
-    angle->hide();
-    steps->generate(context);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(steps->findChild<QWidget*>(QStringLiteral("imz_%1").arg(i))->isVisible());
-    keep(steps, QStringLiteral("F6"));
-}
-
-TEST(FramePictures, DecimalFramesShowTheirNumbers) {
-    QWidget top;
-    ScriptedRandom random;
-    ShufflePool pool;
-    QuestionContext context{random, pool, &top};
-    top.resize(760, 580);
-    top.show();
-    QList<QuestionFrame*> frames = {new DecimalFromWordsFrame(&top),
-                                    new DecimalPlaceValueFrame(&top), new OrderNumbersFrame(&top),
-                                    new RoundNumbersFrame(&top), new SumAndDifferenceFrame(&top)};
+TEST(FramePictures, FramesShowTheirQuestions) {
+    KindHarness w;
+    w.top.resize(760, 580);
+    w.top.show();
+    auto* angle = new AngleMeasureFrame(&w.top);
+    const QList<QuestionFrame*> frames = {
+        angle,
+        new DrawingStepsFrame(&w.top),
+        new DecimalFromWordsFrame(&w.top),
+        new DecimalPlaceValueFrame(&w.top),
+        new OrderNumbersFrame(&w.top),
+        new RoundNumbersFrame(&w.top),
+        new SumAndDifferenceFrame(&w.top),
+    };
     for (QuestionFrame* frame : frames) frame->hide();
-    random.queue({0.5, 0.35});
-    random.queue({0.6, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6});
-    random.queue({0.75, 0.125, kTopDraw, 0.0});
-    queueShuffleBringing(random, 100, 9999, 0, 2500);
-    queueShuffleBringing(random, 100, 9999, 1, 150);
-    random.queue({0.5, 0.0335, 0.3246, 0.318});
+    w.random.queue({0.1, 0.5, 0.35});
+    w.random.queue({0.6, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6});
+    w.random.queue({0.75, 0.125, kTopDraw, 0.0});
+    queueShuffleBringing(w.random, 100, 9999, 0, 2500);
+    queueShuffleBringing(w.random, 100, 9999, 1, 150);
+    w.random.queue({0.5, 0.0335, 0.3246, 0.318});
     for (QuestionFrame* frame : frames) {
-        frame->generate(context);
-        EXPECT_TRUE(frame->isVisible());
+        frame->generate(w.context);
+        EXPECT_TRUE(frame->isVisible()) << frame->objectName().toStdString();
         keep(frame, frame->objectName());
         frame->hide();
     }
-    EXPECT_EQ(random.remaining(), 0u);
+    EXPECT_EQ(w.random.remaining(), 0u);
+
+    // Each question of the angle shows one picture.
+    for (int k = 0; k < 3; ++k) {
+        w.random.queue(k / 3.0 + 0.1);
+        angle->generate(w.context);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(angle->findChild<QWidget*>(QStringLiteral("zi_%1").arg(i))->isVisible(),
+                      i == k);
+        keep(angle, QStringLiteral("f5_%1").arg(kProtractorReadings[k]));
+    }
 }

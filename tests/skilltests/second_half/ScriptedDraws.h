@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
+#include "skilltests/frame/QuestionFrame.h"
+#include "skilltests/frame/ShufflePool.h"
 #include "support/FakePlatform.h"
 
 namespace melvarin::testing {
@@ -23,5 +26,13 @@ inline void queueShuffleBringing(ScriptedRandom& random, int lo, int hi, int pos
         random.queue(draw(double(j - lo) / (hi - lo)));
     }
 }
+
+// What a question kind's frame needs of its window, with the draws given by the test.
+struct KindHarness {
+    QWidget top;
+    ScriptedRandom random;
+    ShufflePool pool;
+    QuestionContext context{random, pool, &top};
+};
 
 }  // namespace melvarin::testing
