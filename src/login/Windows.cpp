@@ -1,5 +1,8 @@
 #include "login/Windows.h"
 
+#include "skilltests/first_half/Form9.h"
+#include "skilltests/frame/SkillTestWindow.h"
+#include "skilltests/second_half/Form21.h"
 #include "ui/StandInWindow.h"
 
 namespace melvarin {
@@ -10,7 +13,7 @@ std::unique_ptr<QDialog> makeFirstHalfWindow(int grade) {
         case 2:
         case 3:
         case 5:
-            return std::make_unique<StandInWindow>(QStringLiteral("Form9"), QStringLiteral("صف خامس"));
+            return std::make_unique<SkillTestWindow>(form9Config());
         case 6:
             return std::make_unique<StandInWindow>(QStringLiteral("Form26"), QStringLiteral("صف خامس"));
         default:
@@ -21,7 +24,7 @@ std::unique_ptr<QDialog> makeFirstHalfWindow(int grade) {
 
 std::unique_ptr<QDialog> makeSecondHalfWindow(int grade) {
     if (grade == 0) return std::make_unique<StandInWindow>(QStringLiteral("Form19"), QStringLiteral("صف رابع"));
-    return std::make_unique<StandInWindow>(QStringLiteral("Form21"), QStringLiteral("صف رابع"));
+    return std::make_unique<SkillTestWindow>(form21Config());
 }
 
 std::unique_ptr<QDialog> makeTeacherMenu() {

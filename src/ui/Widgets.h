@@ -20,6 +20,9 @@ inline QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
+// The object name of element i of a control array: "m_3" for m(3).
+inline QString arrayName(const QString& base, int i) { return QStringLiteral("%1_%2").arg(base).arg(i); }
+
 // Builders for the controls every window uses. Each control gets its documented object
 // name; every text is shown as plain text, never guessed as markup.
 // A width of 0 sizes the label to its text.

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "ui/Widgets.h"
+
 namespace melvarin {
 
 const QStringList& fractionNames() {
@@ -28,6 +30,13 @@ NamedFraction namedFraction(int n) {
 
 void QuestionFrame::setAnswerButton(QPushButton* button) {
     connect(button, &QPushButton::clicked, this, &QuestionFrame::answerRequested);
+}
+
+QPushButton* QuestionFrame::addAnswerButton(const QString& name, int left, int top, int width,
+                                            int height) {
+    QPushButton* button = makeButton(this, name, kAnswerCaption, left, top, width, height);
+    setAnswerButton(button);
+    return button;
 }
 
 }  // namespace melvarin

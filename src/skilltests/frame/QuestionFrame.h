@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QStringList>
 
+#include "skilltests/frame/QuestionControls.h"
+
 class QPushButton;
 
 namespace melvarin {
@@ -18,6 +20,9 @@ struct QuestionContext {
 };
 
 enum class Verdict { Right, Wrong, Refused };
+inline Verdict verdictOf(bool right) {
+    return right ? Verdict::Right : Verdict::Wrong;
+}
 
 // The 21 fraction names a kind draws from, with the fraction each names (not reduced).
 const QStringList& fractionNames();
@@ -41,6 +46,9 @@ public:
     // Judges the answer standing in the controls. Refused: the kind has told the pupil
     // why (for example a zero denominator) and nothing is to be recorded.
     virtual Verdict judge(QuestionContext& context) = 0;
+    // Whether a right answer brings a new question of the kind (most do); a kind that
+    // keeps its question on screen until the skill is chosen again says false.
+    virtual bool newQuestionAfterRight() const { return true; }
 
 signals:
     // The frame's answer button was pressed.
@@ -49,6 +57,21 @@ signals:
 protected:
     // Makes `button` the frame's answer button.
     void setAnswerButton(QPushButton* button);
+    // Makes the frame's answer button "اعتمد الاجابه" at a place in twips.
+    QPushButton* addAnswerButton(const QString& name, int left, int top, int width = 1695,
+                                 int height = 615);
+};
+
+// The frame of a kind whose question is a plain value (drawn by its generation, judged by
+// its own checks): the frame keeps the value it shows.
+template <class Question>
+class QuestionFrameOf : public QuestionFrame {
+public:
+    using QuestionFrame::QuestionFrame;
+    const Question& question() const { return question_; }
+
+protected:
+    Question question_;
 };
 
 }  // namespace melvarin

@@ -1,0 +1,110 @@
+#include "skilltests/first_half/MultiplicationQuestions.h"
+
+#include <cmath>
+
+#include "data/NumericText.h"
+#include "platform/Random.h"
+#include "skilltests/frame/QuestionFrame.h"
+#include "skilltests/frame/ShufflePool.h"
+
+namespace melvarin {
+
+namespace {
+// Takes the next number of a fresh arrangement of lo..hi and moves on by `advance`.
+int takeFrom(ShufflePool& pool, Random& random, int lo, int hi, int advance = 1) {
+    pool.shuffle(lo, hi, random);
+    const int n = pool.take();
+    pool.shuffleIndex += advance;
+    return n;
+}
+}  // namespace
+
+const QString& MultiplicationPropertiesQuestion::caption(int i) {
+    static const QString captions[kExpressions] = {
+        QStringLiteral("24   ×   11  "),
+        QStringLiteral("4   ×   31  "),
+        QStringLiteral("(3  ×  6  )   +   (6  ×  7 )"),
+        QStringLiteral("(5 ×  124 )   +   (5  × 124 )"),
+    };
+    return captions[i];
+}
+
+int MultiplicationPropertiesQuestion::result(int i) {
+    static const int results[kExpressions] = {264, 124, 60, 1240};
+    return results[i];
+}
+
+MultiplicationPropertiesQuestion MultiplicationPropertiesQuestion::generate(Random& random) {
+    random.reseed();
+    // In double, r * 3 stays below 3 for every r the generator can give.
+    return {int(std::floor(random.next() * 3.0))};
+}
+
+bool MultiplicationPropertiesQuestion::isRight(const QString& typed) const {
+    return numericValue(typed) == result(shown);
+}
+
+LongMultiplicationQuestion LongMultiplicationQuestion::generate(ShufflePool& pool, Random& random) {
+    pool.shuffle(100, 999, random);
+    LongMultiplicationQuestion q;
+    q.first = pool.take();
+    ++pool.shuffleIndex;
+    q.second = pool.take();
+    ++pool.shuffleIndex;
+    return q;
+}
+
+bool LongMultiplicationQuestion::isRight(const QString& typed) const {
+    return numericValue(typed) == double(second) * double(first);
+}
+
+DivisionWithRemainderQuestion DivisionWithRemainderQuestion::generate(ShufflePool& pool,
+                                                                      Random& random) {
+    DivisionWithRemainderQuestion q;
+    q.divisor = takeFrom(pool, random, 10, 99);
+    q.dividend = takeFrom(pool, random, 1000, 9999);
+    return q;
+}
+
+bool DivisionWithRemainderQuestion::isRight(const QString& quotient,
+                                            const QString& remainder) const {
+    const double q = numericValue(quotient);
+    const double r = numericValue(remainder);
+    // Only the true quotient and remainder recombine to the dividend with a remainder in
+    // 0..divisor-1 and a whole quotient; anything else is a wrong division.
+    if (!std::isfinite(q) || !std::isfinite(r) || q != std::floor(q)) return false;
+    if (r < 0 || r >= divisor) return false;
+    return q * divisor + r == dividend;
+}
+
+DivisionCheckQuestion DivisionCheckQuestion::generate(ShufflePool& pool, Random& random) {
+    DivisionCheckQuestion q;
+    q.divisor = takeFrom(pool, random, 10, 99);
+    q.dividend = takeFrom(pool, random, 1000, 9999);
+    q.quotient = q.dividend / q.divisor;
+    q.remainder = q.dividend % q.divisor;
+    return q;
+}
+
+int DivisionCheckQuestion::firstWrongBox(const QStringList& typed) const {
+    return firstDifference(typed, {double(dividend), double(divisor), double(remainder)});
+}
+
+QuotientEstimateQuestion QuotientEstimateQuestion::generate(ShufflePool& pool, Random& random) {
+    QuotientEstimateQuestion q;
+    q.divisor = takeFrom(pool, random, 10, 99);
+    q.roundedDivisor = roundHalfEven(roundHalfUp(q.divisor, -1));
+    // The dividend is the last number of the question: the place stays for the next one.
+    q.dividend = takeFrom(pool, random, 1000, 9999, 0);
+    q.roundedDividend = roundHalfEven(roundHalfUp(q.dividend, -3));
+    q.quotient = q.roundedDividend / q.roundedDivisor;
+    q.remainder = q.roundedDividend % q.roundedDivisor;
+    return q;
+}
+
+int QuotientEstimateQuestion::firstWrongBox(const QStringList& typed) const {
+    return firstDifference(typed, {double(roundedDividend), double(roundedDivisor),
+                                   double(quotient), double(remainder)});
+}
+
+}  // namespace melvarin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "ui/Widgets.h"
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace melvarin {
+
+// Controls and checks that the question kinds share. Places and sizes are in twips from
+// the top-left corner of the kind's frame.
+
+// The caption of every answer button, and the caption a question frame carries unless
+// its window gives it none.
+inline const QString kAnswerCaption = QStringLiteral("اعتمد الاجابه");
+inline const QString kFrameCaption = QStringLiteral("Frame1");
+
+// The larger type the questions are shown in; set on a frame before its controls are made,
+// they inherit it.
+void useQuestionFont(QWidget* frame);
+
+// A label sized to its text, to be placed by placeRow.
+QLabel* makeWord(QWidget* parent, const QString& name, const QString& text);
+// A label of arithmetic written left to right (a bracket, an expression): its characters
+// are shown as written, not mirrored by the window's right-to-left reading.
+QLabel* makeLeftToRight(QWidget* parent, const QString& name, const QString& text);
+// A label that shows a number of a question: centred, of a fixed width, "0" until the
+// first question.
+QLabel* makeNumberLabel(QWidget* parent, const QString& name, int width = 1095, int height = 495);
+// Labels name(first) .. name(first + count - 1).
+QList<QLabel*> makeNumberLabels(QWidget* parent, const QString& name, int first, int count);
+// An answer box, to be placed by placeRow.
+QLineEdit* makeAnswerBox(QWidget* parent, const QString& name, int width = 1215, int height = 495);
+// Boxes name(0) .. name(count - 1).
+QList<QLineEdit*> makeAnswerBoxes(QWidget* parent, const QString& name, int count);
+
+// Writes a number into a caption as number text.
+void showNumber(QLabel* label, double value);
+
+// Lays out a row of controls as it reads, right to left: the first stands with its right
+// edge at `right`, each next one `gap` further left, all centred on the height `middle`.
+// Each control keeps its own size.
+void placeRow(const QList<QWidget*>& items, int right, int middle, int gap = 120);
+
+// The texts of a row of answer boxes, in order.
+QStringList boxTexts(const QList<QLineEdit*>& boxes);
+
+// The answer check that several kinds share: the typed texts are compared with their keys
+// in order, each read as a number and compared exactly; the index of the first that
+// differs, or -1 when all agree. A missing text reads as 0; a number too large for a
+// double never agrees.
+int firstDifference(const QStringList& typed, const std::vector<double>& keys);
+
+}  // namespace melvarin

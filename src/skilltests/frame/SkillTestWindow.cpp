@@ -1,0 +1,249 @@
+#include "skilltests/frame/SkillTestWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "data/DataFiles.h"
+#include "data/NumericText.h"
+#include "data/TextUtil.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "progress/ProgressWindows.h"
+#include "ui/Widgets.h"
+
+namespace melvarin {
+
+namespace {
+const QString kRight = QStringLiteral("الاجابه صحيحه");
+const QString kWrong = QStringLiteral("الاجابه خطأ");
+const QString kWrongPassword = QStringLiteral("كلمة السر غير صحيحة");
+const QString kAskPassword = QStringLiteral("ادخل كلمة سر");
+const QString kAskNewPassword = QStringLiteral("ادخل كلمةسر الجديدة");
+
+// The 16-bit fields of the record hold a count or the seconds at this value rather than wrap.
+constexpr int kStatLimit = 32767;
+
+QLabel* makeHiddenLabel(QWidget* parent, const QString& name, const QString& text) {
+    QLabel* label = makeLabel(parent, name, text, 0, 0, 600, 255);
+    label->hide();
+    return label;
+}
+
+QLineEdit* makeDateBox(QWidget* parent, const QString& name, int left, int width) {
+    QLineEdit* box = makeTextBox(parent, name, left, 240, width, 375);
+    // The date of an answer is today's; the pupil has no reason to change it.
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+}  // namespace
+
+SkillTestWindow::SkillTestWindow(const SkillTestConfig& config, QWidget* parent)
+    : QDialog(parent), config_(config) {
+    setupWindow(this, config_.name, config_.caption, 12600, kQuestionTop + kQuestionHeight + 240);
+
+    auto* changePasswordButton = makeButton(
+        this, QStringLiteral("Command9"), QStringLiteral("تغير كلمة السر"), 10560, 240, 1800, 495);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("اهلا بك يا"), 9240, 300, 1200, 375);
+    name_ = makeLabel(this, QStringLiteral("l"), QString(), 4560, 300, 4560, 375);
+    day_ = makeDateBox(this, QStringLiteral("td"), 2880, 615);
+    month_ = makeDateBox(this, QStringLiteral("tm"), 2160, 615);
+    year_ = makeDateBox(this, QStringLiteral("ty"), 1200, 855);
+    grade_ = makeHiddenLabel(this, QStringLiteral("c"), QStringLiteral("0"));
+    class_ = makeHiddenLabel(this, QStringLiteral("c1"), QStringLiteral("Label6"));
+    record_ = makeHiddenLabel(this, QStringLiteral("cm"), QStringLiteral("0"));
+    seconds_ = makeHiddenLabel(this, QStringLiteral("lx"), QStringLiteral("0"));
+
+    auto* levelButton = makeButton(this, QStringLiteral("Command11"), QStringLiteral("مستواي"),
+                                   10560, 840, 1800, 495);
+    auto* resultsButton =
+        makeButton(this, config_.resultsButton, config_.resultsCaption, 10560, 1440, 1800, 495);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("المهاره"), 9600, 900, 840, 375);
+    skills_ = makeDropDown(this, QStringLiteral("Co"), 1680, 840, 7800, 375);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("الاجابات الصحيحه"), 7920, 1500, 1680,
+              375);
+    rightCount_ = makeLabel(this, QStringLiteral("ls"), QStringLiteral("0"), 7200, 1500, 600, 375);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("الاجابات الخطاء"), 5160, 1500, 1680,
+              375);
+    wrongCount_ = makeLabel(this, QStringLiteral("lk"), QStringLiteral("0"), 4440, 1500, 600, 375);
+    auto* exitButton =
+        makeButton(this, QStringLiteral("Command10"), QStringLiteral("خروج"), 240, 1440, 1200, 495);
+
+    for (std::size_t p = 0; p < config_.kinds.size(); ++p) {
+        QuestionFrame* frame = config_.kinds[p] ? config_.kinds[p](this) : nullptr;
+        frames_.push_back(frame);
+        if (!frame) continue;
+        frame->setGeometry(twipsRect(kQuestionLeft, kQuestionTop, kQuestionWidth, kQuestionHeight));
+        frame->hide();
+        connect(frame, &QuestionFrame::answerRequested, this, [this, frame] { answer(frame); });
+    }
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("t"));
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &SkillTestWindow::tick);
+
+    connect(skills_, &QComboBox::activated, this, &SkillTestWindow::selectSkill);
+    connect(changePasswordButton, &QPushButton::clicked, this, &SkillTestWindow::changePassword);
+    connect(exitButton, &QPushButton::clicked, this, &SkillTestWindow::exitTest);
+    connect(levelButton, &QPushButton::clicked, this, &SkillTestWindow::showMyLevel);
+    connect(resultsButton, &QPushButton::clicked, this, &SkillTestWindow::showHalfYearResult);
+
+    load();
+}
+
+SkillTestWindow::~SkillTestWindow() = default;
+
+void SkillTestWindow::load() {
+    const HijriParts today = splitTodayText(dataFiles().todayText());
+    day_->setText(QString::number(today.day));
+    month_->setText(QString::number(today.month));
+    year_->setText(QString::number(today.year));
+
+    // Skill index 40 of the record is the in-test marker, so the list ends at skill 40.
+    const int fileNo = DataFiles::catalogFileNumber(config_.catalogGrade);
+    const int last = std::min(dataFiles().skillCount(config_.catalogGrade), kSkillSlots);
+    for (int n = config_.skillBase + 1; n <= last; ++n)
+        skills_->addItem(dataFiles().readSkill(fileNo, n).text());
+    skills_->setCurrentIndex(-1);
+    timer_->start();
+}
+
+QuestionFrame* SkillTestWindow::questionFrame(int position) const {
+    if (position < 0 || position >= int(frames_.size())) return nullptr;
+    return frames_[position];
+}
+
+int SkillTestWindow::classFileNumber() const {
+    return FileNo::classFile(roundHalfEven(numericValue(grade_->text())),
+                             roundHalfEven(numericValue(class_->text())));
+}
+
+int SkillTestWindow::recordNumber() const {
+    return roundHalfEven(numericValue(record_->text()));
+}
+
+QuestionContext SkillTestWindow::context() {
+    return QuestionContext{random(), pool_, this};
+}
+
+void SkillTestWindow::showCounts(int right, int wrong) {
+    rightCount_->setText(numberText(right));
+    wrongCount_->setText(numberText(wrong));
+}
+
+void SkillTestWindow::selectSkill() {
+    const int position = skills_->currentIndex();
+    if (position < 0) return;
+    if (pool_.shuffleIndex > 88) pool_.shuffleIndex = 0;
+
+    const int k = config_.skillBase + position;
+    const int fileNo = classFileNumber();
+    const int rec = recordNumber();
+    PupilRecord record = dataFiles().readPupil(fileNo, rec);
+    record.setCurrentSkill(k + 1);
+    dataFiles().writePupil(fileNo, rec, record);
+    showCounts(record.stat(k, Stat::Right), record.stat(k, Stat::Wrong));
+    elapsedSeconds_ = 0;
+
+    for (QuestionFrame* frame : frames_)
+        if (frame) frame->hide();
+    if (QuestionFrame* frame = questionFrame(position)) {
+        frame->show();
+        QuestionContext ctx = context();
+        frame->generate(ctx);
+    }
+}
+
+void SkillTestWindow::answer(QuestionFrame* frame) {
+    QuestionContext ctx = context();
+    const Verdict verdict = frame->judge(ctx);
+    if (verdict == Verdict::Refused) return;
+    recordAnswer(verdict == Verdict::Right, frame->newQuestionAfterRight());
+}
+
+void SkillTestWindow::recordAnswer(bool right, bool newQuestion) {
+    const int position = skills_->currentIndex();
+    if (position < 0) return;
+    const int k = config_.skillBase + position;
+    const int fileNo = classFileNumber();
+    const int rec = recordNumber();
+
+    PupilRecord record = dataFiles().readPupil(fileNo, rec);
+    const Stat count = right ? Stat::Right : Stat::Wrong;
+    record.setStat(k, count, std::min(record.stat(k, count) + 1, kStatLimit));
+    record.setStat(k, Stat::Seconds, toInt16(numericValue(seconds_->text())));
+    record.setAnswerDate(k, toInt16(numericValue(day_->text())),
+                         toInt16(numericValue(month_->text())),
+                         toInt16(numericValue(year_->text())));
+    dataFiles().writePupil(fileNo, rec, record);
+
+    if (right) {
+        platform().message(this, kRight);
+        if (newQuestion) selectSkill();
+    } else {
+        platform().message(this, kWrong);
+    }
+    showCounts(record.stat(k, Stat::Right), record.stat(k, Stat::Wrong));
+}
+
+void SkillTestWindow::tick() {
+    ++elapsedSeconds_;
+    seconds_->setText(numberText(elapsedSeconds_));
+}
+
+void SkillTestWindow::changePassword() {
+    const int fileNo = classFileNumber();
+    const int rec = recordNumber();
+    const QString stored = trimSpaces(dataFiles().readPupil(fileNo, rec).password());
+
+    const std::optional<QString> typed = platform().input(this, kAskPassword, true);
+    if (!typed) return;
+    const bool master = config_.acceptsMasterCode && *typed == dataFiles().codes().masterCode;
+    if (*typed != stored && !master) {
+        platform().message(this, kWrongPassword);
+        return;
+    }
+    const std::optional<QString> fresh = platform().input(this, kAskNewPassword, true);
+    if (!fresh) return;
+
+    PupilRecord record = dataFiles().readPupil(fileNo, rec);
+    record.setPassword(fresh->left(PupilRecord::TextLength));
+    dataFiles().writePupil(fileNo, rec, record);
+}
+
+void SkillTestWindow::clearCurrentSkill() {
+    const int fileNo = classFileNumber();
+    const int rec = recordNumber();
+    PupilRecord record = dataFiles().readPupil(fileNo, rec);
+    record.setCurrentSkill(0);
+    dataFiles().writePupil(fileNo, rec, record);
+}
+
+void SkillTestWindow::exitTest() {
+    clearCurrentSkill();
+    platform().endProgram();
+}
+
+void SkillTestWindow::done(int result) {
+    clearCurrentSkill();
+    QDialog::done(result);
+}
+
+void SkillTestWindow::showMyLevel() {
+    const auto shown = [](const QLabel* label) { return numberText(numericValue(label->text())); };
+    auto level = makePupilLevelWindow(config_.levelWindow, shown(grade_), shown(class_),
+                                      shown(record_), recordNumber());
+    if (level) platform().showModal(level.get());
+}
+
+void SkillTestWindow::showHalfYearResult() {
+    auto mastery = makeClassMasteryWindow(config_.masteryWindow);
+    if (mastery) platform().showModal(mastery.get());
+}
+
+}  // namespace melvarin

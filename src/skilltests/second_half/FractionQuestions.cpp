@@ -1,0 +1,144 @@
+#include "skilltests/second_half/FractionQuestions.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "data/NumericText.h"
+#include "data/TextUtil.h"
+#include "platform/Random.h"
+#include "skilltests/frame/QuestionFrame.h"
+#include "skilltests/frame/ShufflePool.h"
+
+namespace melvarin {
+
+namespace {
+
+QStringList texts(const std::vector<int>& numbers) {
+    QStringList out;
+    for (int n : numbers) out.append(QString::number(n));
+    return out;
+}
+
+// `count` distinct numbers from a fresh pool lo..hi, taken from its start.
+std::vector<int> takeDistinct(ShufflePool& pool, Random& random, int lo, int hi, int count) {
+    pool.shuffleIndex = 0;
+    pool.shuffle(lo, hi, random);
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i) {
+        numbers.push_back(pool.take());
+        ++pool.shuffleIndex;
+    }
+    return numbers;
+}
+
+// A whole number from offset to offset + 6. Computed in double: in single precision a
+// draw just below 1 would round up past the range.
+int drawSeven(Random& random, int offset) {
+    return int(std::floor(random.next() * 7 + offset));
+}
+
+// Numbers 2..8 in triples (numerator, denominator, whole part), each fraction made proper:
+// an equal denominator is raised by one, a smaller one changes places with the numerator.
+std::vector<int> drawMixedNumbers(Random& random, int count) {
+    std::vector<int> n(3 * count);
+    for (int& v : n) v = drawSeven(random, 2);
+    for (int g = 0; g < count; ++g) {
+        int& numerator = n[3 * g];
+        int& denominator = n[3 * g + 1];
+        if (denominator == numerator) ++denominator;
+        if (denominator < numerator) std::swap(numerator, denominator);
+    }
+    return n;
+}
+
+double mixedValue(const std::vector<int>& n, int g) {
+    return double(n[3 * g]) / double(n[3 * g + 1]) + double(n[3 * g + 2]);
+}
+
+QString key(double value) {
+    return numberText(value);
+}
+
+}  // namespace
+
+FractionQuestion makeMultiplyFractions(Random& random, ShufflePool& pool) {
+    const std::vector<int> a = takeDistinct(pool, random, 2, 20, 7);
+    return {texts(a), {key(a[0] * a[2]), key(a[1]), key(a[3] * a[5]), key(a[4] * a[6])}};
+}
+
+AnswerCheck judgeMultiplyFractions(const FractionQuestion& q, const QStringList& typed) {
+    return checkBoxValues(typed, q.keys);
+}
+
+FractionQuestion makeDivideFractions(Random& random, ShufflePool& pool) {
+    const std::vector<int> n = takeDistinct(pool, random, 2, 20, 10);
+    std::vector<double> a(n.begin(), n.end());
+    return {texts(n),
+            {key((a[0] / a[1]) / a[2]), QString(), key(a[3] / (a[4] / a[5])), QString(),
+             key((a[6] / a[7]) / (a[8] / a[9])), QString()}};
+}
+
+FractionQuestion makeFractionOfFraction(Random& random, ShufflePool& pool) {
+    random.reseed();
+    pool.shuffleIndex = 0;
+    pool.shuffle(0, 20, random);
+    // Five entries are laid out; the question uses three of them.
+    const int entry[3] = {pool.take(0), pool.take(1), pool.take(2)};
+    const NamedFraction first = namedFraction(entry[0]);
+    const NamedFraction second = namedFraction(entry[1]);
+    const NamedFraction piece = namedFraction(entry[2]);
+
+    const QString phrase = trimSpaces(fractionNames()[entry[0]]) + QStringLiteral(" ال") +
+                           trimSpaces(fractionNames()[entry[1]]);
+    const QString product = key((double(second.numerator) / second.denominator) *
+                                (double(first.numerator) / first.denominator));
+
+    pool.shuffleIndex = 0;
+    pool.shuffle(10, 20, random);
+    const int pieces = pool.take();
+
+    return {{phrase, QString::number(piece.numerator * pieces * 2),
+             QString::number(piece.denominator * 2), QString::number(piece.numerator),
+             QString::number(piece.denominator)},
+            {product, QString(), QString::number(pieces)}};
+}
+
+AnswerCheck judgeFractionOfFraction(const FractionQuestion& q, const QStringList& typed) {
+    const AnswerCheck fraction = checkFractionAnswers(typed.mid(0, 2), q.keys.mid(0, 2));
+    if (fraction.verdict != Verdict::Right) return fraction;
+    AnswerCheck pieces = checkBoxValues(typed.mid(2, 1), q.keys.mid(2, 1));
+    if (pieces.box >= 0) pieces.box += 2;
+    return pieces;
+}
+
+FractionQuestion makeMixedNumbersMultiplyDivide(Random& random) {
+    random.reseed();
+    const std::vector<int> n = drawMixedNumbers(random, 4);
+    return {texts(n),
+            {key(mixedValue(n, 0) * mixedValue(n, 1)), QString(),
+             key(mixedValue(n, 2) / mixedValue(n, 3)), QString()}};
+}
+
+FractionQuestion makeMixedNumberWordProblems(Random& random) {
+    random.reseed();
+    std::vector<int> n = drawMixedNumbers(random, 7);
+    // The difference story takes away less than there was: the first whole part is the larger.
+    int& had = n[8];
+    int& given = n[11];
+    if (had == given) ++had;
+    if (had < given) std::swap(had, given);
+    const int pieces = drawSeven(random, 4);
+    n.push_back(pieces);
+    return {texts(n),
+            {key(mixedValue(n, 0) + mixedValue(n, 1)), QString(),
+             key(mixedValue(n, 2) - mixedValue(n, 3)), QString(),
+             key(mixedValue(n, 4) * mixedValue(n, 5)), QString(),
+             key(mixedValue(n, 6) / double(pieces)), QString()}};
+}
+
+AnswerCheck judgeFractionValues(const FractionQuestion& q, const QStringList& typed) {
+    return checkFractionAnswers(typed, q.keys);
+}
+
+}  // namespace melvarin

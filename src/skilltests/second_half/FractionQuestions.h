@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "skilltests/second_half/FractionAnswers.h"
+
+namespace melvarin {
+
+class Random;
+class ShufflePool;
+
+// A question of one of the fraction kinds of the second-half test: the captions its
+// generator writes into the frame's number labels, and the key (number text) of each
+// answer box, in box order; a box without a key has an empty one.
+struct FractionQuestion {
+    QStringList captions;
+    QStringList keys;
+};
+
+// A fraction times a whole number and a fraction times a fraction, from seven distinct
+// pool numbers 2..20: captions ap(0)..ap(6); keys: numerator and denominator of each
+// unreduced product.
+FractionQuestion makeMultiplyFractions(Random& random, ShufflePool& pool);
+// Judged box by box: the product must be typed unreduced.
+AnswerCheck judgeMultiplyFractions(const FractionQuestion& q, const QStringList& typed);
+
+// A fraction ÷ a whole number, a whole number ÷ a fraction, a fraction ÷ a fraction, from
+// ten distinct pool numbers 2..20: captions ap1(0)..ap1(9); keys on the three numerator
+// boxes: the value of each quotient.
+FractionQuestion makeDivideFractions(Random& random, ShufflePool& pool);
+
+// A named fraction of a named fraction, and the number of pieces of a given length a
+// board gives: captions ap2(0) (the phrase) and ap2(1)..ap2(4) (board and piece
+// lengths); keys: the value of the product on Tk2(0), the number of pieces on Tk2(2).
+FractionQuestion makeFractionOfFraction(Random& random, ShufflePool& pool);
+AnswerCheck judgeFractionOfFraction(const FractionQuestion& q, const QStringList& typed);
+
+// A product and a quotient of mixed numbers: captions ap3(0)..ap3(11), mixed number g
+// being numerator 3g, denominator 3g + 1, whole part 3g + 2; keys on Tk3(0) and Tk3(2).
+FractionQuestion makeMixedNumbersMultiplyDivide(Random& random);
+
+// Four stories: a sum, a difference, a product of mixed numbers, and a mixed number cut
+// into pieces: captions ap4(0)..ap4(21) (ap4(21) the number of pieces); keys on Tk4(0),
+// Tk4(2), Tk4(4), Tk4(6).
+FractionQuestion makeMixedNumberWordProblems(Random& random);
+
+// The quotients and the mixed-number kinds: any fraction of the right value, pair by pair.
+AnswerCheck judgeFractionValues(const FractionQuestion& q, const QStringList& typed);
+
+}  // namespace melvarin

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtEndian>
+
+#include "PoolDraws.h"
+#include "data/TextUtil.h"
+#include "login/LoginWindow.h"
+#include "login/Windows.h"
+#include "platform/SingleInstance.h"
+#include "skilltests/first_half/Form9.h"
+#include "support/TestData.h"
+#include "ui/Widgets.h"
+
+using namespace melvarin;
+using namespace melvarin::testing;
+
+namespace {
+
+const QString kRight = QStringLiteral("الاجابه صحيحه");
+const QString kWrong = QStringLiteral("الاجابه خطأ");
+
+// Offsets of the record layout, counted here from the format rather than taken from the code.
+constexpr int kRecord = 1072;
+int statOffset(int k, int j) {
+    return 404 + 2 * (k + 41 * j);
+}
+int dayOffset(int k) {
+    return 650 + 2 * k;
+}
+int monthOffset(int k) {
+    return 732 + 2 * k;
+}
+int yearOffset(int k) {
+    return 814 + 2 * k;
+}
+constexpr int kMarker = 404 + 2 * 40;
+
+class Form9Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QStringList skills;
+        for (int i = 1; i <= 17; ++i) skills.append(QStringLiteral("مهارة رقم %1").arg(i));
+        env.addSkills(5, skills);
+        env.addPupils(5, 2,
+                      {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
+                       TestEnvironment::pupil({QStringLiteral("علي"), QStringLiteral("احمد")},
+                                              QStringLiteral("2468"))});
+    }
+
+    // The bytes of the second pupil's record in sf52.mdb, straight from the file.
+    QByteArray recordBytes(int rec = 2) const {
+        return env.fileBytes(QStringLiteral("sf52.mdb")).mid(kRecord * (rec - 1), kRecord);
+    }
+    qint16 field(int offset) const {
+        return qFromLittleEndian<qint16>(recordBytes().constData() + offset);
+    }
+
+    // Logs the pupil in to the first half as the login window does, running `test` on the
+    // window it opens.
+    void logIn(const std::function<void(SkillTestWindow*)>& test) {
+        LoginWindow login;
+        SingleInstance instance(env.path(QStringLiteral("lock")));
+        ASSERT_TRUE(login.load(instance));
+        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c")), 4);
+        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c1")), 1);
+        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("Co")), 1);
+        typeText(login.findChild<QLineEdit*>(QStringLiteral("te")), QStringLiteral("2468"));
+        bool ran = false;
+        env.fake.queueModal([&](QDialog* window) {
+            auto* test9 = qobject_cast<SkillTestWindow*>(window);
+            ASSERT_TRUE(test9);
+            test9->findChild<QTimer*>(QStringLiteral("t"))->stop();
+            ran = true;
+            test(test9);
+        });
+        login.findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+        EXPECT_TRUE(ran);
+    }
+
+    static int number(QWidget* frame, const QString& name) {
+        return labelText(frame, name).toInt();
+    }
+    static void answer(QWidget* frame, const QString& box, int value) {
+        auto* edit = frame->findChild<QLineEdit*>(box);
+        edit->clear();
+        typeText(edit, QString::number(value));
+    }
+    static void press(QWidget* frame, const QString& button) {
+        frame->findChild<QPushButton*>(button)->click();
+    }
+
+    TestEnvironment env;
+};
+
+TEST_F(Form9Test, APupilTakesTheTestAndEveryAnswerReachesTheRecord) {
+    const QByteArray otherPupil = recordBytes(1);
+    logIn([&](SkillTestWindow* w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("Form9"));
+        EXPECT_EQ(labelText(w, QStringLiteral("l")), QStringLiteral("علي احمد"));
+        EXPECT_EQ(w->classFileNumber(), 52);
+        EXPECT_EQ(w->recordNumber(), 2);
+        auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
+        ASSERT_EQ(co->count(), 17);
+
+        // Long multiplication at position 4 (skill number 5).
+        chooseEntry(co, 4);
+        EXPECT_EQ(field(kMarker), 5) << "the in-test marker is written at once";
+        QWidget* f1 = w->findChild<QWidget*>(QStringLiteral("f1"));
+        ASSERT_TRUE(f1 && f1->isVisible());
+        const int product = number(f1, QStringLiteral("a_0")) * number(f1, QStringLiteral("a_1"));
+        for (int i = 0; i < 12; ++i) w->tick();
+        answer(f1, QStringLiteral("Te1"), product + 1);
+        press(f1, QStringLiteral("Command2"));
+        EXPECT_EQ(env.fake.messages.last(), kWrong);
+        EXPECT_EQ(field(statOffset(4, 1)), 1);
+        EXPECT_EQ(field(statOffset(4, 0)), 0);
+        EXPECT_EQ(field(statOffset(4, 2)), 12);
+        EXPECT_EQ(field(dayOffset(4)), 14);
+        EXPECT_EQ(field(monthOffset(4)), 3);
+        EXPECT_EQ(field(yearOffset(4)), 1438);
+        EXPECT_EQ(labelText(w, QStringLiteral("lk")), QStringLiteral("1"));
+
+        for (int i = 0; i < 3; ++i) w->tick();
+        answer(f1, QStringLiteral("Te1"), product);
+        press(f1, QStringLiteral("Command2"));
+        EXPECT_EQ(env.fake.messages.last(), kRight);
+        EXPECT_EQ(field(statOffset(4, 0)), 1);
+        EXPECT_EQ(field(statOffset(4, 1)), 1);
+        EXPECT_EQ(field(statOffset(4, 2)), 15) << "seconds since the question appeared";
+        EXPECT_EQ(labelText(w, QStringLiteral("ls")), QStringLiteral("1"));
+        EXPECT_EQ(f1->findChild<QLineEdit*>(QStringLiteral("Te1"))->text(),
+                  QString::number(product))
+            << "the new question keeps the typed answer";
+
+        // The merchant problem: a right answer keeps the problem on screen.
+        chooseEntry(co, 6);
+        EXPECT_EQ(field(kMarker), 7);
+        QWidget* f7 = w->findChild<QWidget*>(QStringLiteral("F7"));
+        ASSERT_TRUE(f7 && f7->isVisible());
+        EXPECT_TRUE(f1->isHidden());
+        const int phones = number(f7, QStringLiteral("aj_0"));
+        const int price = number(f7, QStringLiteral("aj_1"));
+        const int gift = number(f7, QStringLiteral("aj_3"));
+        const int families = number(f7, QStringLiteral("aj_4"));
+        answer(f7, QStringLiteral("te7_0"), phones * price);
+        answer(f7, QStringLiteral("te7_1"), number(f7, QStringLiteral("aj_2")) - phones * price);
+        answer(f7, QStringLiteral("te7_2"), gift / families);
+        answer(f7, QStringLiteral("te7_3"), gift % families + 1);
+        press(f7, QStringLiteral("Command7"));
+        EXPECT_EQ(env.fake.messages.last(), kWrong);
+        EXPECT_TRUE(f7->findChild<QWidget*>(QStringLiteral("Sp_3"))->isVisible());
+        answer(f7, QStringLiteral("te7_3"), gift % families);
+        press(f7, QStringLiteral("Command7"));
+        EXPECT_EQ(env.fake.messages.last(), kRight);
+        EXPECT_FALSE(f7->findChild<QWidget*>(QStringLiteral("Sp_3"))->isVisible());
+        EXPECT_EQ(number(f7, QStringLiteral("aj_0")), phones);
+        EXPECT_EQ(number(f7, QStringLiteral("aj_3")), gift);
+        EXPECT_EQ(field(statOffset(6, 0)), 1);
+        EXPECT_EQ(field(statOffset(6, 1)), 1);
+
+        // A position whose kind comes later: the marker, no frame.
+        chooseEntry(co, 10);
+        EXPECT_EQ(field(kMarker), 11);
+        for (auto* frame : w->findChildren<QuestionFrame*>()) EXPECT_TRUE(frame->isHidden());
+
+        // The close box ends the test.
+        w->close();
+        EXPECT_EQ(field(kMarker), 0);
+    });
+    EXPECT_EQ(recordBytes(1), otherPupil);
+    EXPECT_EQ(env.fake.endCount, 0);
+}
+
+TEST_F(Form9Test, TheExitButtonClearsTheMarkerAndEndsTheProgram) {
+    logIn([&](SkillTestWindow* w) {
+        chooseEntry(w->findChild<QComboBox*>(QStringLiteral("Co")), 3);
+        EXPECT_EQ(field(kMarker), 4);
+        w->findChild<QPushButton*>(QStringLiteral("Command10"))->click();
+        EXPECT_EQ(field(kMarker), 0);
+        EXPECT_EQ(env.fake.endCount, 1);
+    });
+}
+
+TEST_F(Form9Test, TheLoginOpensItForGradesOneTwoThreeAndFive) {
+    for (int grade = 1; grade <= 6; ++grade) {
+        auto window = makeFirstHalfWindow(grade);
+        const bool form9 = grade != 4 && grade != 6;
+        EXPECT_EQ(qobject_cast<SkillTestWindow*>(window.get()) != nullptr, form9) << grade;
+        EXPECT_EQ(form9, window && window->objectName() == QStringLiteral("Form9")) << grade;
+    }
+}
+
+TEST_F(Form9Test, TheKindsDrawFromTheProgramsRandomSource) {
+    ScriptedRandom scripted;
+    setRandom(&scripted);
+    SkillTestWindow w(form9Config());
+    handOver(&w, QStringLiteral("علي احمد"), QStringLiteral("5"), QStringLiteral("2"),
+             paddedRecordNumber(2));
+    w.shuffled().shuffleIndex = 40;
+    queuePlacing(scripted, 100, 999, {{40, 123}, {41, 456}});
+    chooseEntry(w.findChild<QComboBox*>(QStringLiteral("Co")), 4);
+    QWidget* f1 = w.questionFrame(4);
+    EXPECT_EQ(labelText(f1, QStringLiteral("a_0")), QStringLiteral("123"));
+    EXPECT_EQ(labelText(f1, QStringLiteral("a_1")), QStringLiteral("456"));
+    EXPECT_EQ(w.shuffled().shuffleIndex, 42);
+    setRandom(&env.random);
+}
+
+// Every position of Form9 that has a kind shows one frame in the question area, with every
+// control inside it and no two visible controls on one another. With MELVARIN_SHOTS set,
+// the window is also saved there as a picture for a person to look at.
+TEST_F(Form9Test, EveryFrameIsLaidOutInTheQuestionArea) {
+    SkillTestWindow w(form9Config());
+    handOver(&w, QStringLiteral("علي احمد"), QStringLiteral("5"), QStringLiteral("2"),
+             paddedRecordNumber(2));
+    w.show();
+    auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
+    const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
+                                 SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
+    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
+    const std::pair<int, const char*> kinds[] = {{3, "f6"}, {4, "f1"}, {5, "f2"},
+                                                 {6, "F7"}, {7, "F8"}, {8, "f9"}};
+    for (auto [position, name] : kinds) {
+        chooseEntry(co, position);
+        QuestionFrame* frame = w.questionFrame(position);
+        ASSERT_TRUE(frame) << position;
+        EXPECT_EQ(frame->objectName(), QLatin1String(name));
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->geometry(), area);
+        EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(frame->geometry()));
+        QList<QWidget*> shown;
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->objectName().startsWith(QLatin1String("Sp_")))
+                shown.append(child);
+        for (QWidget* child : shown) {
+            EXPECT_TRUE(frame->rect().contains(child->geometry()))
+                << name << " " << child->objectName().toStdString();
+            for (QWidget* other : shown) {
+                if (other == child) continue;
+                EXPECT_FALSE(child->geometry().intersects(other->geometry()))
+                    << name << " " << child->objectName().toStdString() << " / "
+                    << other->objectName().toStdString();
+            }
+        }
+        if (!shots.isEmpty())
+            w.grab().save(QDir(shots).filePath(QStringLiteral("Form9-%1.png").arg(position)));
+    }
+    w.hide();
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "data/TextUtil.h"
+#include "skilltests/frame/SkillTestWindow.h"
+#include "support/TestData.h"
+#include "ui/Widgets.h"
+
+using namespace melvarin;
+using namespace melvarin::testing;
+
+namespace {
+
+// A kind whose verdict the test sets, counting the questions it is asked to make.
+class ScriptedKind : public QuestionFrame {
+public:
+    explicit ScriptedKind(QWidget* parent) : QuestionFrame(kFrameCaption, parent) {
+        button = addAnswerButton(QStringLiteral("CommandX"), 0, 0);
+    }
+    void generate(QuestionContext& context) override {
+        ++generated;
+        placeSeen = context.pool.shuffleIndex;
+    }
+    Verdict judge(QuestionContext&) override { return verdict; }
+    bool newQuestionAfterRight() const override { return renew; }
+
+    QPushButton* button;
+    int generated = 0;
+    int placeSeen = -1;
+    Verdict verdict = Verdict::Right;
+    bool renew = true;
+};
+
+const QString kRight = QStringLiteral("الاجابه صحيحه");
+const QString kWrong = QStringLiteral("الاجابه خطأ");
+const QString kWrongPassword = QStringLiteral("كلمة السر غير صحيحة");
+
+SkillTestConfig testConfig(int skillBase = 0, bool master = false) {
+    SkillTestConfig c;
+    c.name = QStringLiteral("Form9");
+    c.caption = QStringLiteral("صف خامس");
+    c.catalogGrade = 5;
+    c.skillBase = skillBase;
+    c.resultsButton = QStringLiteral("Command13");
+    c.resultsCaption = QStringLiteral("نتيجة النصف الاول");
+    c.levelWindow = QStringLiteral("Form14");
+    c.masteryWindow = QStringLiteral("Form17");
+    c.acceptsMasterCode = master;
+    c.kinds = {kind<ScriptedKind>, {}, kind<ScriptedKind>};
+    return c;
+}
+
+QStringList skillTexts(int n) {
+    QStringList texts;
+    for (int i = 1; i <= n; ++i) texts.append(QStringLiteral("مهارة %1").arg(i));
+    return texts;
+}
+
+class SkillTestWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env.addSkills(5, skillTexts(45));
+        env.addPupils(5, 2,
+                      {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
+                       TestEnvironment::pupil({QStringLiteral("علي"), QStringLiteral("احمد")},
+                                              QStringLiteral("2468"))});
+    }
+
+    std::unique_ptr<SkillTestWindow> open(const SkillTestConfig& config = testConfig()) {
+        auto w = std::make_unique<SkillTestWindow>(config);
+        w->findChild<QTimer*>(QStringLiteral("t"))->stop();
+        handOver(w.get(), QStringLiteral("علي احمد"), QStringLiteral("5"), QStringLiteral("2"),
+                 paddedRecordNumber(2));
+        return w;
+    }
+    PupilRecord pupil() const { return env.data->readPupil(52, 2); }
+    void setCounts(int k, int right, int wrong) {
+        PupilRecord r = pupil();
+        r.setStat(k, Stat::Right, right);
+        r.setStat(k, Stat::Wrong, wrong);
+        env.data->writePupil(52, 2, r);
+    }
+    static QComboBox* skills(SkillTestWindow* w) {
+        return w->findChild<QComboBox*>(QStringLiteral("Co"));
+    }
+    static ScriptedKind* kindAt(SkillTestWindow* w, int p) {
+        return static_cast<ScriptedKind*>(w->questionFrame(p));
+    }
+
+    TestEnvironment env;
+};
+
+TEST_F(SkillTestWindowTest, OpensWithTheSkillListAndNothingChosen) {
+    auto w = open();
+    EXPECT_EQ(w->objectName(), QStringLiteral("Form9"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("صف خامس"));
+    QComboBox* co = skills(w.get());
+    // Index 40 of the record is the in-test marker: the list ends at skill 40.
+    ASSERT_EQ(co->count(), 40);
+    EXPECT_EQ(co->itemText(0).trimmed(), QStringLiteral("مهارة 1"));
+    EXPECT_EQ(co->itemText(0).size(), 100) << "listed as stored, blank-padded";
+    EXPECT_EQ(co->currentIndex(), -1);
+    EXPECT_EQ(labelText(w.get(), QStringLiteral("ls")), QStringLiteral("0"));
+    EXPECT_EQ(labelText(w.get(), QStringLiteral("lk")), QStringLiteral("0"));
+    // 2016-12-14 is 1438/03/14 in the Hijri calendar.
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("td"))->text(), QStringLiteral("14"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("tm"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("ty"))->text(), QStringLiteral("1438"));
+    for (auto* frame : w->findChildren<QuestionFrame*>()) EXPECT_TRUE(frame->isHidden());
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("Command13"))->text(),
+              QStringLiteral("نتيجة النصف الاول"));
+    EXPECT_TRUE(w->findChild<QTimer*>(QStringLiteral("t")) != nullptr);
+}
+
+TEST_F(SkillTestWindowTest, SkillBaseShiftsTheListAndTheRecordedIndex) {
+    auto w = open(testConfig(18));
+    QComboBox* co = skills(w.get());
+    ASSERT_EQ(co->count(), 22);  // records 19 to 40
+    EXPECT_EQ(co->itemText(0).trimmed(), QStringLiteral("مهارة 19"));
+    chooseEntry(co, 0);
+    EXPECT_EQ(pupil().currentSkill(), 19);
+    w->findChild<QPushButton*>(QStringLiteral("CommandX"))->click();
+    EXPECT_EQ(pupil().stat(18, Stat::Right), 1);
+}
+
+TEST_F(SkillTestWindowTest, ChoosingASkillMarksThePupilInTheTest) {
+    setCounts(2, 4, 9);
+
+    auto w = open();
+    for (int i = 0; i < 5; ++i) w->tick();
+    chooseEntry(skills(w.get()), 2);
+    EXPECT_EQ(pupil().currentSkill(), 3);
+    EXPECT_EQ(labelText(w.get(), QStringLiteral("ls")), QStringLiteral("4"));
+    EXPECT_EQ(labelText(w.get(), QStringLiteral("lk")), QStringLiteral("9"));
+    EXPECT_EQ(w->elapsedSeconds(), 0);
+    EXPECT_EQ(labelText(w.get(), QStringLiteral("lx")), QStringLiteral("5"))
+        << "until the next tick";
+    EXPECT_FALSE(kindAt(w.get(), 2)->isHidden());
+    EXPECT_TRUE(kindAt(w.get(), 0)->isHidden());
+    EXPECT_EQ(kindAt(w.get(), 2)->generated, 1);
+
+    // The same skill again: a new question.
+    chooseEntry(skills(w.get()), 2);
+    EXPECT_EQ(kindAt(w.get(), 2)->generated, 2);
+
+    // A position no kind serves: marker and counts, but no frame.
+    chooseEntry(skills(w.get()), 1);
+    EXPECT_EQ(pupil().currentSkill(), 2);
+    for (auto* frame : w->findChildren<QuestionFrame*>()) EXPECT_TRUE(frame->isHidden());
+    chooseEntry(skills(w.get()), 39);
+    EXPECT_EQ(pupil().currentSkill(), 40);
+    EXPECT_TRUE(env.fake.messages.isEmpty());
+}
+
+TEST_F(SkillTestWindowTest, ThePoolPlaceStartsAgainPast88) {
+    auto w = open();
+    struct Row {
+        int before;
+        int seen;
+    };
+    for (const Row row : {Row{88, 88}, Row{89, 0}, Row{200, 0}, Row{0, 0}}) {
+        w->shuffled().shuffleIndex = row.before;
+        chooseEntry(skills(w.get()), 0);
+        EXPECT_EQ(kindAt(w.get(), 0)->placeSeen, row.seen) << row.before;
+    }
+}
+
+TEST_F(SkillTestWindowTest, RightAndWrongAnswersAreRecorded) {
+    auto w = open();
+    chooseEntry(skills(w.get()), 0);
+    ScriptedKind* k = kindAt(w.get(), 0);
+    for (int i = 0; i < 40; ++i) w->tick();
+
+    // The record is written before the message shows; the new question comes after it.
+    int generatedAtMessage = -1;
+    PupilRecord atMessage;
+    env.fake.onMessage = [&](const QString&) {
+        generatedAtMessage = k->generated;
+        atMessage = pupil();
+    };
+    k->verdict = Verdict::Wrong;
+    k->button->click();
+    EXPECT_EQ(env.fake.messages.last(), kWrong);
+    EXPECT_EQ(atMessage.stat(0, Stat::Wrong), 1);
+    EXPECT_EQ(atMessage.stat(0, Stat::Seconds), 40);
+    EXPECT_EQ(atMessage.answerDay(0), 14);
+    EXPECT_EQ(atMessage.answerMonth(0), 3);
+    EXPECT_EQ(atMessage.answerYear(0), 1438);
+    EXPECT_EQ(k->generated, 1) << "a wrong answer leaves the question";
+    EXPECT_EQ(labelText(w.get(), QStringLiteral("lk")), QStringLiteral("1"));
+
+    for (int i = 0; i < 30; ++i) w->tick();
+    k->verdict = Verdict::Right;
+    k->button->click();
+    EXPECT_EQ(env.fake.messages.last(), kRight);
+    EXPECT_EQ(generatedAtMessage, 1);
+    EXPECT_EQ(atMessage.stat(0, Stat::Right), 1);
+    EXPECT_EQ(atMessage.stat(0, Stat::Seconds), 70) << "seconds since the question appeared";
+    EXPECT_EQ(k->generated, 2);
+    EXPECT_EQ(w->elapsedSeconds(), 0);
+    EXPECT_EQ(labelText(w.get(), QStringLiteral("ls")), QStringLiteral("1"));
+    EXPECT_EQ(labelText(w.get(), QStringLiteral("lk")), QStringLiteral("1"));
+    EXPECT_EQ(pupil().currentSkill(), 1);
+
+    // A kind that keeps its question after a right answer.
+    k->renew = false;
+    k->button->click();
+    EXPECT_EQ(k->generated, 2);
+    EXPECT_EQ(pupil().stat(0, Stat::Right), 2);
+
+    // A refused answer records nothing.
+    k->verdict = Verdict::Refused;
+    const int shown = env.fake.messages.size();
+    k->button->click();
+    EXPECT_EQ(env.fake.messages.size(), shown);
+    EXPECT_EQ(pupil().stat(0, Stat::Right), 2);
+    EXPECT_EQ(pupil().stat(0, Stat::Wrong), 1);
+}
+
+TEST_F(SkillTestWindowTest, CountsAndSecondsHoldAt32767) {
+    setCounts(0, 32767, 32767);
+    auto w = open();
+    chooseEntry(skills(w.get()), 0);
+    for (int i = 0; i < 40000; ++i) w->tick();
+    w->recordAnswer(true);
+    for (int i = 0; i < 40000; ++i) w->tick();
+    w->recordAnswer(false);
+    EXPECT_EQ(pupil().stat(0, Stat::Right), 32767);
+    EXPECT_EQ(pupil().stat(0, Stat::Wrong), 32767);
+    EXPECT_EQ(pupil().stat(0, Stat::Seconds), 32767);
+}
+
+TEST_F(SkillTestWindowTest, ChangePassword) {
+    struct Row {
+        const char* name;
+        bool master;
+        std::optional<QString> first;
+        std::optional<QString> second;  // asked only when the first is accepted
+        bool asksSecond;
+        QString message;
+        QString stored;
+    };
+    const QString old = QStringLiteral("2468");
+    const QString longer = QString(45, QLatin1Char('7'));
+    const Row rows[] = {
+        {"right password", false, old, QStringLiteral("سر"), true, {}, QStringLiteral("سر")},
+        {"wrong password", false, QStringLiteral("1357"), {}, false, kWrongPassword, old},
+        {"extra blank", false, old + QLatin1Char(' '), {}, false, kWrongPassword, old},
+        {"first box cancelled", false, std::nullopt, {}, false, {}, old},
+        {"second box cancelled", false, old, std::nullopt, true, {}, old},
+        {"empty new password", false, old, QString(), true, {}, QString()},
+        {"cut to 40", false, old, longer, true, {}, longer.left(40)},
+        {"master code refused", false, QStringLiteral("9026"), {}, false, kWrongPassword, old},
+        {"master code accepted",
+         true,
+         QStringLiteral("9026"),
+         QStringLiteral("5"),
+         true,
+         {},
+         QStringLiteral("5")},
+    };
+    for (const Row& row : rows) {
+        PupilRecord r = pupil();
+        r.setPassword(old);
+        env.data->writePupil(52, 2, r);
+        env.fake.messages.clear();
+        env.fake.prompts.clear();
+        env.fake.hiddenInputs.clear();
+
+        auto w = open(testConfig(0, row.master));
+        env.fake.queueInput(row.first);
+        if (row.asksSecond) env.fake.queueInput(row.second);
+        w->findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+
+        QStringList prompts = {QStringLiteral("ادخل كلمة سر")};
+        if (row.asksSecond) prompts.append(QStringLiteral("ادخل كلمةسر الجديدة"));
+        EXPECT_EQ(env.fake.prompts, prompts) << row.name;
+        EXPECT_EQ(env.fake.hiddenInputs, std::vector<bool>(prompts.size(), true)) << row.name;
+        EXPECT_EQ(env.fake.messages,
+                  row.message.isEmpty() ? QStringList() : QStringList{row.message})
+            << row.name;
+        EXPECT_EQ(trimSpaces(pupil().password()), row.stored) << row.name;
+    }
+}
+
+TEST_F(SkillTestWindowTest, ExitAndCloseClearTheMarker) {
+    {
+        auto w = open();
+        chooseEntry(skills(w.get()), 2);
+        ASSERT_EQ(pupil().currentSkill(), 3);
+        w->findChild<QPushButton*>(QStringLiteral("Command10"))->click();
+        EXPECT_EQ(pupil().currentSkill(), 0);
+        EXPECT_EQ(env.fake.endCount, 1);
+    }
+    {
+        auto w = open();
+        chooseEntry(skills(w.get()), 2);
+        w->show();
+        w->close();
+        EXPECT_EQ(pupil().currentSkill(), 0);
+        EXPECT_EQ(env.fake.endCount, 1);
+    }
+    // Nothing else of the record changes.
+    const PupilRecord before = pupil();
+    auto w = open();
+    w->show();
+    w->close();
+    EXPECT_EQ(pupil(), before);
+}
+
+TEST_F(SkillTestWindowTest, OpensTheProgressWindows) {
+    auto w = open();
+    handOver(w.get(), QStringLiteral("علي احمد"), QStringLiteral("5"), QStringLiteral("2"),
+             paddedRecordNumber(7));
+    QStringList handed;
+    env.fake.queueModal([&](QDialog* level) {
+        for (const char* label : {"c", "c1", "cm"})
+            handed.append(labelText(level, QLatin1String(label)));
+    });
+    w->findChild<QPushButton*>(QStringLiteral("Command11"))->click();
+    EXPECT_EQ(handed, (QStringList{QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("7")}));
+    w->findChild<QPushButton*>(QStringLiteral("Command13"))->click();
+    EXPECT_EQ(env.fake.modalWindows,
+              (QStringList{QStringLiteral("Form14"), QStringLiteral("Form17")}));
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtEndian>
+
+#include "data/TextUtil.h"
+#include "login/LoginWindow.h"
+#include "login/Windows.h"
+#include "platform/SingleInstance.h"
+#include "skilltests/second_half/Form21.h"
+#include "skilltests/second_half/FractionFrames.h"
+#include "support/TestData.h"
+#include "ui/Widgets.h"
+
+using namespace melvarin;
+using namespace melvarin::testing;
+
+namespace {
+
+const QString kRight = QStringLiteral("الاجابه صحيحه");
+const QString kWrong = QStringLiteral("الاجابه خطأ");
+const QString kZeroDenominator = QStringLiteral("لايمكن ان يكون المقام صفر");
+const QString kOwnPassword = QStringLiteral("2468");
+
+// The record layout, counted here from the format: 1072 bytes; 16-bit right, wrong and
+// seconds tables of 41 skill indexes from byte 404; day, month and year tables from 650,
+// 732 and 814; the in-test marker at skill index 40 of the right table; the password is
+// text 7 of ten 40-byte texts from byte 4.
+constexpr int kRecord = 1072;
+int statOffset(int k, int j) {
+    return 404 + 2 * (k + 41 * j);
+}
+constexpr int kMarker = 404 + 2 * 40;
+constexpr int kDate[3] = {650, 732, 814};
+constexpr int kPassword = 4 + 40 * 7;
+
+// The grade-3 pupil the tests log in: any grade takes the grade-5 second half.
+constexpr int kGrade = 3;
+constexpr int kClass = 4;
+
+class Form21Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QStringList skills;
+        for (int i = 1; i <= 29; ++i) skills.append(QStringLiteral("مهارة رقم %1").arg(i));
+        env.addSkills(5, skills);
+        env.addPupils(kGrade, kClass,
+                      {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
+                       TestEnvironment::pupil({QStringLiteral("علي"), QStringLiteral("احمد")},
+                                              kOwnPassword)});
+    }
+
+    // The second pupil's record, straight from sf34.mdb.
+    QByteArray recordBytes(int rec = 2) const {
+        return env.fileBytes(QStringLiteral("sf34.mdb")).mid(kRecord * (rec - 1), kRecord);
+    }
+    qint16 field(int offset) const {
+        return qFromLittleEndian<qint16>(recordBytes().constData() + offset);
+    }
+
+    // Logs the second pupil in to the second half with `password`, running `test` on the
+    // window the login opens.
+    void logIn(const QString& password, const std::function<void(SkillTestWindow*)>& test) {
+        LoginWindow login;
+        SingleInstance instance(env.path(QStringLiteral("lock")));
+        ASSERT_TRUE(login.load(instance));
+        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c")), kGrade - 1);
+        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c1")), kClass - 1);
+        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("Co")), 1);
+        typeText(login.findChild<QLineEdit*>(QStringLiteral("te")), password);
+        bool ran = false;
+        env.fake.queueModal([&](QDialog* window) {
+            auto* form21 = qobject_cast<SkillTestWindow*>(window);
+            ASSERT_TRUE(form21);
+            form21->findChild<QTimer*>(QStringLiteral("t"))->stop();
+            ran = true;
+            test(form21);
+        });
+        login.findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+        EXPECT_TRUE(ran);
+    }
+
+    TestEnvironment env;
+};
+
+// The keys typed back with 1 under each: right for every fraction kind. With `wrong`, the
+// first numerator is -1, which no key of these kinds equals.
+void typeAnswer(FractionKindFrame* frame, bool wrong) {
+    const QStringList& keys = frame->question().keys;
+    for (int i = 0; i < frame->answerBoxes().size(); ++i) {
+        QLineEdit* box = frame->answerBoxes()[i];
+        box->clear();
+        typeText(box, keys[i].isEmpty() ? QStringLiteral("1") : keys[i]);
+    }
+    if (wrong) {
+        frame->answerBoxes()[0]->clear();
+        typeText(frame->answerBoxes()[0], QStringLiteral("-1"));
+    }
+}
+
+struct KindRow {
+    int position;
+    const char* frame;
+    const char* button;
+};
+const KindRow kKinds[] = {
+    {0, "F14", "Command18"}, {1, "F1", "Command1"}, {2, "F2", "Command2"},
+    {3, "F3", "Command3"},   {4, "F4", "Command4"},
+};
+
+TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
+    const QByteArray otherPupil = recordBytes(1);
+    logIn(kOwnPassword, [&](SkillTestWindow* w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("Form21"));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("صف رابع"));
+        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("Command15"))->text(),
+                  QStringLiteral("نتيجة النصف الثاني"));
+        EXPECT_EQ(w->classFileNumber(), 34);
+        EXPECT_EQ(w->recordNumber(), 2);
+        auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
+        ASSERT_EQ(co->count(), 12);
+        EXPECT_EQ(trimSpaces(co->itemText(0)), QStringLiteral("مهارة رقم 18"));
+
+        for (const KindRow& kind : kKinds) {
+            SCOPED_TRACE(kind.frame);
+            const int k = 17 + kind.position;
+            chooseEntry(co, kind.position);
+            EXPECT_EQ(field(kMarker), k + 1) << "the in-test marker is written at once";
+            auto* frame = dynamic_cast<FractionKindFrame*>(w->questionFrame(kind.position));
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(frame->objectName(), QLatin1String(kind.frame));
+            EXPECT_TRUE(frame->isVisible());
+            auto* button = frame->findChild<QPushButton*>(QLatin1String(kind.button));
+            ASSERT_TRUE(button);
+
+            for (int i = 0; i < 9; ++i) w->tick();
+            typeAnswer(frame, true);
+            button->click();
+            EXPECT_EQ(env.fake.messages.last(), kWrong);
+            EXPECT_EQ(field(statOffset(k, 1)), 1);
+            EXPECT_EQ(field(statOffset(k, 0)), 0);
+            EXPECT_EQ(field(statOffset(k, 2)), 9);
+
+            const FractionQuestion asked = frame->question();
+            for (int i = 0; i < 4; ++i) w->tick();
+            typeAnswer(frame, false);
+            button->click();
+            EXPECT_EQ(env.fake.messages.last(), kRight);
+            EXPECT_EQ(field(statOffset(k, 0)), 1);
+            EXPECT_EQ(field(statOffset(k, 1)), 1);
+            EXPECT_EQ(field(statOffset(k, 2)), 13) << "seconds since the question appeared";
+            EXPECT_EQ(field(kDate[0] + 2 * k), 14);
+            EXPECT_EQ(field(kDate[1] + 2 * k), 3);
+            EXPECT_EQ(field(kDate[2] + 2 * k), 1438);
+            EXPECT_EQ(labelText(w, QStringLiteral("ls")), QStringLiteral("1"));
+            EXPECT_EQ(labelText(w, QStringLiteral("lk")), QStringLiteral("1"));
+            EXPECT_EQ(field(kMarker), k + 1);
+            EXPECT_EQ(frame->answerBoxes()[0]->text(), asked.keys[0])
+                << "the typed answers stand under the new question";
+        }
+        // Nothing lands outside the five skills answered.
+        for (int k : {16, 22}) {
+            for (int j = 0; j < 3; ++j) EXPECT_EQ(field(statOffset(k, j)), 0) << k;
+            for (int offset : kDate) EXPECT_EQ(field(offset + 2 * k), 0) << k;
+        }
+
+        // A zero denominator is refused and nothing is recorded.
+        chooseEntry(co, 1);
+        auto* f1 = dynamic_cast<FractionKindFrame*>(w->questionFrame(1));
+        typeAnswer(f1, false);
+        f1->answerBoxes()[1]->clear();
+        const QByteArray before = recordBytes();
+        f1->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        EXPECT_EQ(env.fake.messages.last(), kZeroDenominator);
+        EXPECT_EQ(recordBytes(), before);
+
+        // Positions whose kinds come later show no frame but still mark the skill.
+        chooseEntry(co, 11);
+        EXPECT_EQ(field(kMarker), 29);
+        for (auto* frame : w->findChildren<QuestionFrame*>()) EXPECT_TRUE(frame->isHidden());
+    });
+    EXPECT_EQ(recordBytes(1), otherPupil);
+}
+
+TEST_F(Form21Test, TheMasterCodeOpensTheTestAndChangesThePassword) {
+    const QString master = env.data->codes().masterCode;
+    const auto padded = [](const char* password) {
+        return QByteArray(password).leftJustified(40, ' ');
+    };
+    logIn(master, [&](SkillTestWindow* w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("Form21"));
+        auto* change = w->findChild<QPushButton*>(QStringLiteral("Command9"));
+
+        env.fake.queueInput(QStringLiteral("1357"));
+        change->click();
+        EXPECT_EQ(env.fake.messages.last(), QStringLiteral("كلمة السر غير صحيحة"));
+        EXPECT_EQ(recordBytes().mid(kPassword, 40), padded("2468"));
+
+        env.fake.queueInput(master);
+        env.fake.queueInput(QStringLiteral("5555"));
+        change->click();
+        EXPECT_EQ(recordBytes().mid(kPassword, 40), padded("5555"));
+    });
+}
+
+// Each fraction kind shows its frame in the question area, every control inside it and no
+// two controls on one another. With MELVARIN_SHOTS set, the window is saved there as a
+// picture for a person to look at.
+TEST_F(Form21Test, EveryFractionFrameIsLaidOutInTheQuestionArea) {
+    SkillTestWindow w(form21Config());
+    handOver(&w, QStringLiteral("علي احمد"), QString::number(kGrade), QString::number(kClass),
+             paddedRecordNumber(2));
+    w.show();
+    auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
+    const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
+                                 SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
+    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
+    for (const KindRow& kind : kKinds) {
+        SCOPED_TRACE(kind.frame);
+        chooseEntry(co, kind.position);
+        QuestionFrame* frame = w.questionFrame(kind.position);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->geometry(), area);
+        const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) {
+            const std::string name = control->objectName().toStdString();
+            EXPECT_TRUE(frame->contentsRect().contains(control->geometry())) << name;
+            for (QWidget* other : controls) {
+                if (other == control) continue;
+                EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                    << name << " / " << other->objectName().toStdString();
+            }
+        }
+        if (!shots.isEmpty())
+            w.grab().save(QDir(shots).filePath(QStringLiteral("Form21-%1.png").arg(kind.position)));
+    }
+}
+
+TEST_F(Form21Test, TheLoginOpensItForEveryGrade) {
+    for (int grade = 1; grade <= 6; ++grade) {
+        auto window = makeSecondHalfWindow(grade);
+        ASSERT_TRUE(qobject_cast<SkillTestWindow*>(window.get())) << grade;
+        EXPECT_EQ(window->objectName(), QStringLiteral("Form21"));
+    }
+}
+
+}  // namespace
