@@ -5,6 +5,7 @@
 #include "data/NumericText.h"
 #include "platform/Random.h"
 #include "skilltests/second_half/AnswerBoxes.h"
+#include "skilltests/second_half/FractionAnswers.h"
 #include "skilltests/second_half/GeometryPictures.h"
 #include "skilltests/second_half/PaintedPicture.h"
 #include "ui/Widgets.h"
@@ -20,7 +21,7 @@ AngleMeasureQuestion makeAngleMeasure(Random& random) {
 }
 
 bool judgeAngleMeasure(const AngleMeasureQuestion& question, const QString& typed) {
-    return firstWrongAnswer({typed}, {question.key}) < 0;
+    return checkBoxValues({typed}, {question.key}).verdict == Verdict::Right;
 }
 
 AngleMeasureFrame::AngleMeasureFrame(QWidget* parent)
@@ -28,17 +29,16 @@ AngleMeasureFrame::AngleMeasureFrame(QWidget* parent)
     for (int k = 0; k < 3; ++k) {
         const int degrees = kProtractorReadings[k];
         pictures_[k] = new PaintedPicture(
-            this, QStringLiteral("zi_%1").arg(k),
+            this, arrayName(QStringLiteral("zi"), k),
             [degrees](QPainter& p, const QRectF& area) { paintAngleReading(p, area, degrees); });
-        pictures_[k]->setGeometry(twipsRect(2850, 360, 5100, 4200));
+        pictures_[k]->setGeometry(twipsRect(3060, 600, 6000, 4950));
         pictures_[k]->hide();
     }
-    makeLabel(this, QStringLiteral("ap1_13"), QStringLiteral("قياس الزاويه  "), 6000, 4920, 1800,
-              375);
-    makeLabel(this, QStringLiteral("ap1_17"), QStringLiteral("="), 5640, 4920, 255, 375);
-    boxes_ << makeTextBox(this, QStringLiteral("Tk5"), 4320, 4860, 1215, 435);
-    setAnswerButton(makeButton(this, QStringLiteral("Command6"), QStringLiteral("اعتمد الاجابه"),
-                               2520, 4800, 1455, 555));
+    makeLabel(this, QStringLiteral("ap1_13"), QStringLiteral("قياس الزاويه  "), 7200, 5880, 2160,
+              495);
+    makeLabel(this, QStringLiteral("ap1_17"), QStringLiteral("="), 6720, 5880, 360, 495);
+    boxes_ << makeTextBox(this, QStringLiteral("Tk5"), 5280, 5880, 1335, 495);
+    addAnswerButton(QStringLiteral("Command6"), 2400, 5820);
 }
 
 void AngleMeasureFrame::generate(QuestionContext& context) {

@@ -4,33 +4,26 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "data/NumericText.h"
 #include "platform/Random.h"
+#include "skilltests/frame/SkillTestWindow.h"
+#include "skilltests/second_half/FractionAnswers.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
-
-int firstWrongAnswer(const QStringList& typed, const QStringList& keys) {
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        if (numericValue(typed.value(i)) != numericValue(keys[i])) return int(i);
-    return -1;
-}
-
-QStringList boxTexts(const QList<QLineEdit*>& boxes) {
-    QStringList texts;
-    for (const QLineEdit* box : boxes) texts << box->text();
-    return texts;
-}
 
 int drawWhole(Random& random, double scale, double offset) {
     return int(std::floor(random.next() * scale + offset));
 }
 
+void setUpQuestionFrame(QuestionFrame* frame, const QString& name) {
+    frame->setObjectName(name);
+    useQuestionFont(frame);
+    frame->resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
+}
+
 AnswerBoxesFrame::AnswerBoxesFrame(QWidget* parent, const QString& name, bool focusWrongBox)
-    : QuestionFrame(parent), focusWrongBox_(focusWrongBox) {
-    setObjectName(name);
-    setTitle(QStringLiteral("Frame1"));
-    resize(twips(10860), twips(8160));
+    : QuestionFrame(kFrameCaption, parent), focusWrongBox_(focusWrongBox) {
+    setUpQuestionFrame(this, name);
 }
 
 void AnswerBoxesFrame::showQuestion(const QStringList& shown, const QStringList& keys) {
@@ -39,7 +32,7 @@ void AnswerBoxesFrame::showQuestion(const QStringList& shown, const QStringList&
 }
 
 int AnswerBoxesFrame::firstWrong(const QStringList& typed) const {
-    return firstWrongAnswer(typed, keys_);
+    return checkBoxValues(typed, keys_).box;
 }
 
 Verdict AnswerBoxesFrame::judge(QuestionContext&) {

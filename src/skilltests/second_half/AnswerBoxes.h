@@ -10,17 +10,12 @@ class QLineEdit;
 
 namespace melvarin {
 
-// The index of the first answer whose numeric value differs from its key's, or -1 when
-// every answer holds its key. Answers are looked at in order; the later ones are not read
-// once one is wrong.
-int firstWrongAnswer(const QStringList& typed, const QStringList& keys);
-
-// The texts of answer boxes, in order.
-QStringList boxTexts(const QList<QLineEdit*>& boxes);
-
 // The whole part of r * scale + offset for the generator's next r, computed in double so
 // that the largest r stays inside the range.
 int drawWhole(Random& random, double scale, double offset);
+
+// Names a question frame and gives it the type and size of the window's question area.
+void setUpQuestionFrame(QuestionFrame* frame, const QString& name);
 
 // A question frame whose answer is typed into boxes, each judged against its key in order.
 // The boxes keep what the pupil typed from question to question unless the kind empties
@@ -37,7 +32,7 @@ protected:
     // The question's numbers into the number labels, and its keys.
     void showQuestion(const QStringList& shown, const QStringList& keys);
     // The box that makes the answer wrong, -1 for none; by default the first whose number
-    // is not its key's.
+    // is not its key's (the later boxes are not read then).
     virtual int firstWrong(const QStringList& typed) const;
 
     QList<QLabel*> numbers_;

@@ -12,7 +12,6 @@ namespace melvarin {
 namespace {
 
 const QColor kGreenDigit(0, 255, 0);
-const QString kAnswerCaption = QStringLiteral("اعتمد الاجابه");
 
 // Place names of the options; option i names the place of digit i.
 struct PlaceOption {
@@ -21,12 +20,12 @@ struct PlaceOption {
     int top;
 };
 const std::array<PlaceOption, DecimalPlaceValueQuestion::kDigits> kPlaceOptions = {{
-    {u"جزء من الف", 4920, 1080},
-    {u"جزء من ميئه", 2280, 1680},
-    {u"جزء من عشره", 2280, 2280},
-    {u"احاد", 4920, 1680},
-    {u"عشرات", 4920, 2280},
-    {u"ميئات ", 2280, 1080},
+    {u"جزء من الف", 6000, 1440},
+    {u"جزء من ميئه", 3000, 2160},
+    {u"جزء من عشره", 3000, 2880},
+    {u"احاد", 6000, 2160},
+    {u"عشرات", 6000, 2880},
+    {u"ميئات ", 3000, 1440},
 }};
 
 void paintDigitGreen(QLabel* digit, bool green) {
@@ -49,14 +48,13 @@ void makeRule(QWidget* parent, const QString& name, int left, int top, int width
 
 DecimalFromWordsFrame::DecimalFromWordsFrame(QWidget* parent)
     : AnswerBoxesFrame(parent, QStringLiteral("F7"), true) {
-    makeLabel(this, QStringLiteral("Label2_48"), QStringLiteral("اكتب العددالعشري  التالي"), 4800,
-              240, 4800, 375);
-    numbers_ << makeLabel(this, QStringLiteral("ap7"), QString(), 1200, 840, 8400, 855);
+    makeLabel(this, QStringLiteral("Label2_48"), QStringLiteral("اكتب العددالعشري  التالي"), 1200,
+              480, 10560, 495);
+    numbers_ << makeLabel(this, QStringLiteral("ap7"), QString(), 1200, 1320, 10560, 1095);
     numbers_.last()->setAlignment(Qt::AlignCenter);
     numbers_.last()->setWordWrap(true);
-    boxes_ << makeTextBox(this, QStringLiteral("Tk7"), 4440, 1860, 1695, 435);
-    setAnswerButton(
-        makeButton(this, QStringLiteral("Command8"), kAnswerCaption, 2160, 1800, 1455, 555));
+    boxes_ << makeTextBox(this, QStringLiteral("Tk7"), 5160, 2760, 1815, 495);
+    addAnswerButton(QStringLiteral("Command8"), 2400, 2700);
 }
 
 void DecimalFromWordsFrame::generate(QuestionContext& context) {
@@ -69,37 +67,35 @@ int DecimalFromWordsFrame::firstWrong(const QStringList& typed) const {
     return judgeDecimalFromWords(question_, typed.value(0)) ? -1 : 0;
 }
 
-DecimalPlaceValueFrame::DecimalPlaceValueFrame(QWidget* parent) : QuestionFrame(parent) {
-    setObjectName(QStringLiteral("F8"));
-    setTitle(QStringLiteral("Frame1"));
-    resize(twips(10860), twips(8160));
+DecimalPlaceValueFrame::DecimalPlaceValueFrame(QWidget* parent)
+    : QuestionFrame(kFrameCaption, parent) {
+    setUpQuestionFrame(this, QStringLiteral("F8"));
     makeLabel(this, QStringLiteral("Label14"),
-              QStringLiteral("اختر القيمه المنزليه لرقم الملون بالون الاخظر في العدد"), 1200, 240,
-              9360, 315);
+              QStringLiteral("اختر القيمه المنزليه لرقم الملون بالون الاخظر في العدد"), 1200, 480,
+              10560, 495);
     // Read from the left: hundreds, tens, units, the mark, tenths, hundredths, thousandths.
-    int left = 9600;
+    int left = 11040;
     for (int i = 0; i < DecimalPlaceValueQuestion::kDigits; ++i) {
         if (i == 3) {
-            makeLabel(this, QStringLiteral("ss_6"), QStringLiteral("و"), left, 1200, 315, 375)
+            makeLabel(this, QStringLiteral("ss_6"), QStringLiteral("و"), left, 1590, 420, 495)
                 ->setAlignment(Qt::AlignCenter);
-            left -= 360;
+            left -= 480;
         }
         digits_[i] =
-            makeLabel(this, QStringLiteral("ss_%1").arg(i), QString(), left, 1080, 315, 375);
+            makeLabel(this, arrayName(QStringLiteral("ss"), i), QString(), left, 1440, 420, 495);
         digits_[i]->setAlignment(Qt::AlignCenter);
         digits_[i]->setFrameShape(QFrame::Box);
-        left -= 360;
+        left -= 480;
     }
     for (int i = 0; i < DecimalPlaceValueQuestion::kDigits; ++i) {
         const PlaceOption& place = kPlaceOptions[i];
         options_[i] = new QRadioButton(this);
-        options_[i]->setObjectName(QStringLiteral("o_%1").arg(i));
-        options_[i]->setGeometry(twipsRect(place.left, place.top, 270, 375));
-        makeLabel(this, QStringLiteral("ll_%1").arg(i), QString::fromUtf16(place.name),
-                  place.left - 1860, place.top, 1800, 375);
+        options_[i]->setObjectName(arrayName(QStringLiteral("o"), i));
+        options_[i]->setGeometry(twipsRect(place.left, place.top, 300, 495));
+        makeLabel(this, arrayName(QStringLiteral("ll"), i), QString::fromUtf16(place.name),
+                  place.left - 2460, place.top, 2400, 495);
     }
-    setAnswerButton(
-        makeButton(this, QStringLiteral("Command12"), kAnswerCaption, 7680, 2160, 1455, 555));
+    addAnswerButton(QStringLiteral("Command12"), 8880, 2400);
 }
 
 void DecimalPlaceValueFrame::generate(QuestionContext& context) {
@@ -121,18 +117,17 @@ Verdict DecimalPlaceValueFrame::judge(QuestionContext&) {
 
 OrderNumbersFrame::OrderNumbersFrame(QWidget* parent)
     : AnswerBoxesFrame(parent, QStringLiteral("f10"), false) {
-    makeLabel(this, QStringLiteral("Label16"), QStringLiteral("رتب الاعداد ترتيبا تصاعديا"), 3600,
-              240, 5400, 315);
-    makeLabel(this, QStringLiteral("Label20"), QStringLiteral("<==="), 8520, 840, 1095, 315);
+    makeLabel(this, QStringLiteral("Label16"), QStringLiteral("رتب الاعداد ترتيبا تصاعديا"), 1200,
+              480, 10560, 495);
+    makeLabel(this, QStringLiteral("Label20"), QStringLiteral("<==="), 10080, 1200, 1215, 495);
     for (int i = 0; i < 4; ++i) {
-        const int left = 8400 - i * 1800;
-        numbers_ << makeLabel(this, QStringLiteral("am_%1").arg(i), QString(), left, 1320, 1335,
+        const int left = 10080 - i * 2160;
+        numbers_ << makeLabel(this, arrayName(QStringLiteral("am"), i), QString(), left, 1800, 1695,
                               375);
         numbers_.last()->setAlignment(Qt::AlignCenter);
-        boxes_ << makeTextBox(this, QStringLiteral("tta_%1").arg(i), left, 1800, 1335, 435);
+        boxes_ << makeTextBox(this, arrayName(QStringLiteral("tta"), i), left, 2400, 1695, 495);
     }
-    setAnswerButton(
-        makeButton(this, QStringLiteral("Command14"), kAnswerCaption, 960, 1740, 1455, 555));
+    addAnswerButton(QStringLiteral("Command14"), 1200, 2340);
 }
 
 void OrderNumbersFrame::generate(QuestionContext& context) {
@@ -146,15 +141,14 @@ RoundNumbersFrame::RoundNumbersFrame(QWidget* parent)
     const char16_t* titles[] = {u"قرب العدد لاقرب عدد صحيح", u"قرب العدد لاقرب جزء من عشره"};
     const char* titleNames[] = {"Label11", "Label2_49"};
     for (int i = 0; i < 2; ++i) {
-        const int top = 840 + i * 720;
-        makeLabel(this, QLatin1String(titleNames[i]), QString::fromUtf16(titles[i]), 6840, top,
-                  3720, 375);
-        numbers_ << makeLabel(this, QStringLiteral("af_%1").arg(i), QString(), 5400, top, 1215,
-                              375);
-        boxes_ << makeTextBox(this, QStringLiteral("Te1_%1").arg(i), 3960, top - 30, 1215, 435);
+        const int top = 1200 + i * 840;
+        makeLabel(this, QLatin1String(titleNames[i]), QString::fromUtf16(titles[i]), 7200, top,
+                  4320, 495);
+        numbers_ << makeLabel(this, arrayName(QStringLiteral("af"), i), QString(), 5640, top, 1335,
+                              495);
+        boxes_ << makeTextBox(this, arrayName(QStringLiteral("Te1"), i), 4080, top, 1335, 495);
     }
-    setAnswerButton(
-        makeButton(this, QStringLiteral("Command13"), kAnswerCaption, 1440, 1140, 1455, 555));
+    addAnswerButton(QStringLiteral("Command13"), 1200, 1560);
 }
 
 void RoundNumbersFrame::generate(QuestionContext& context) {
@@ -174,28 +168,28 @@ SumAndDifferenceFrame::SumAndDifferenceFrame(QWidget* parent)
         const char* equals;
         int left;
     };
-    const Column columns[] = {{"Label15", u"اجمع العددين", "ll_7", u"+", "ll_9", 6960},
-                              {"Label17", u"اطرح العددين", "ll_8", u"-", "ll_6", 2160}};
+    const Column columns[] = {{"Label15", u"اجمع العددين", "ll_7", u"+", "ll_9", 7200},
+                              {"Label17", u"اطرح العددين", "ll_8", u"-", "ll_6", 1920}};
     for (int c = 0; c < 2; ++c) {
         const Column& column = columns[c];
         const int left = column.left;
-        makeLabel(this, QLatin1String(column.title), QString::fromUtf16(column.caption), left, 240,
-                  2640, 375);
+        makeLabel(this, QLatin1String(column.title), QString::fromUtf16(column.caption), left, 480,
+                  3840, 495);
         for (int row = 0; row < 2; ++row) {
-            numbers_ << makeLabel(this, QStringLiteral("af6_%1").arg(2 * c + row), QString(),
-                                  left + 240, 840 + row * 480, 1935, 375);
+            numbers_ << makeLabel(this, arrayName(QStringLiteral("af6"), 2 * c + row), QString(),
+                                  left + 480, 1200 + row * 600, 2400, 495);
             // Units over units, as the numbers are written on paper.
             numbers_.last()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         }
         makeLabel(this, QLatin1String(column.sign), QString::fromUtf16(column.signText),
-                  left + 2280, 1320, 255, 375);
-        makeRule(this, QStringLiteral("rule_%1").arg(c), left, 1800, 2640);
-        makeLabel(this, QLatin1String(column.equals), QStringLiteral("="), left + 2280, 1980, 255,
-                  375);
-        boxes_ << makeTextBox(this, QStringLiteral("Te6_%1").arg(c), left + 240, 1920, 1935, 435);
+                  left + 3000, 1800, 360, 495);
+        makeRule(this, arrayName(QStringLiteral("rule"), c), left, 2400, 3600);
+        makeLabel(this, QLatin1String(column.equals), QStringLiteral("="), left + 3000, 2640, 360,
+                  495);
+        boxes_ << makeTextBox(this, arrayName(QStringLiteral("Te6"), c), left + 480, 2640, 2400,
+                              495);
     }
-    setAnswerButton(
-        makeButton(this, QStringLiteral("Command5"), kAnswerCaption, 4680, 2880, 1455, 555));
+    addAnswerButton(QStringLiteral("Command5"), 5160, 3720);
 }
 
 void SumAndDifferenceFrame::generate(QuestionContext& context) {

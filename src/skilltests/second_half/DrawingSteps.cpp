@@ -28,31 +28,30 @@ const std::array<StepPlace, DrawingStepsFrame::kSteps> kStepPlaces = {{
 }  // namespace
 
 int firstMisnumberedStep(const QStringList& typed) {
-    QStringList keys;
-    for (int i = 0; i < typed.size(); ++i) keys << QString::number(i + 1);
-    return firstWrongAnswer(typed, keys);
+    std::vector<double> steps;
+    for (int i = 0; i < typed.size(); ++i) steps.push_back(i + 1);
+    return firstDifference(typed, steps);
 }
 
 DrawingStepsFrame::DrawingStepsFrame(QWidget* parent)
     : AnswerBoxesFrame(parent, QStringLiteral("F6"), true) {
     makeLabel(this, QStringLiteral("Label2_47"),
               QStringLiteral("ضع عند كل صوره رقم الخطوه لرسم مثلث معلوم  منه زاويه وضلعين"), 1200,
-              240, 9480, 315);
+              420, 10560, 420);
     for (int i = 0; i < kSteps; ++i) {
         const StepPlace& place = kStepPlaces[i];
         const int step = i + 1;
         auto* picture = new PaintedPicture(
-            this, QStringLiteral("imz_%1").arg(i),
+            this, arrayName(QStringLiteral("imz"), i),
             [step](QPainter& p, const QRectF& area) { paintTriangleStep(p, area, step); });
         picture->setGeometry(twipsRect(place.picture.x(), place.picture.y(), place.picture.width(),
                                        place.picture.height()));
     }
     // The boxes come after every picture so that no picture covers one.
     for (int i = 0; i < kSteps; ++i)
-        boxes_ << makeTextBox(this, QStringLiteral("tk6_%1").arg(i), kStepPlaces[i].box.x(),
+        boxes_ << makeTextBox(this, arrayName(QStringLiteral("tk6"), i), kStepPlaces[i].box.x(),
                               kStepPlaces[i].box.y(), 615, 495);
-    setAnswerButton(makeButton(this, QStringLiteral("Command7"), QStringLiteral("اعتمد الاجابه"),
-                               600, 5640, 1455, 555));
+    addAnswerButton(QStringLiteral("Command7"), 600, 6000);
 }
 
 void DrawingStepsFrame::generate(QuestionContext&) {

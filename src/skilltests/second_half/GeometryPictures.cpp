@@ -111,7 +111,7 @@ struct StepLayout {
 const StepLayout kStepLayouts[5] = {
     {-6, 54, -10, 8, {-1, -0.6}, {1, -0.6}, {}},
     {-24, 50, -7, 30, {-0.4, 0.9}, {1, -0.6}, {}},
-    {-10, 60, -6, 40, {-0.6, 0.9}, {1, -0.6}, {1, -0.3}},
+    {-10, 60, -6, 40, {0.3, 1}, {1, -0.6}, {1, -0.3}},
     {-6, 56, -6, 38, {-1, -0.6}, {-0.3, 1}, {-0.8, -0.6}},
     {-8, 52, -9, 36, {-1, -0.6}, {1, -0.6}, {0, -1}},
 };
@@ -162,7 +162,9 @@ void paintAngleReading(QPainter& p, const QRectF& area, int degrees) {
     const double letter = std::max(12.0, area.height() * 0.07);
     const double radius = std::min((area.width() / 2 - margin - letter) / 1.15,
                                    (area.height() - 2 * margin - 2 * letter) / 1.05);
-    const QPointF vertex(area.center().x(), area.bottom() - margin - letter);
+    // The drawing stands in the middle of the picture, its letters inside it.
+    const QPointF vertex(area.center().x(), std::min(area.bottom() - margin - letter,
+                                                     area.center().y() + radius * 0.5));
     const double reach = radius * 1.15;
 
     const QPointF first = vertex + along(0) * reach;

@@ -10,6 +10,7 @@
 #include "skilltests/second_half/AnswerBoxes.h"
 #include "skilltests/second_half/DecimalFrames.h"
 #include "skilltests/second_half/DecimalQuestions.h"
+#include "skilltests/second_half/FractionAnswers.h"
 #include "skilltests/second_half/ScriptedDraws.h"
 
 using namespace melvarin;
@@ -21,11 +22,6 @@ QStringList latin(std::initializer_list<const char*> texts) {
     QStringList list;
     for (const char* t : texts) list << QString::fromLatin1(t);
     return list;
-}
-
-// The draw that gives (r * 999999 + 10000) / 1000 = `value` to three decimals.
-double sumDraw(double value) {
-    return draw((value * 1000 - 10000) / 999999);
 }
 
 bool isGreen(const QLabel* digit) {
@@ -223,7 +219,7 @@ TEST(NumberBoxes, TypedAnswersAgainstTheirKeys) {
         {"not a number", latin({"abc"}), latin({"10"}), 0},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(firstWrongAnswer(row.typed, row.keys), row.firstWrong) << row.name;
+        EXPECT_EQ(checkBoxValues(row.typed, row.keys).box, row.firstWrong) << row.name;
 }
 
 TEST(NumberBoxes, OnlyTheSumFrameMovesTheFocus) {
@@ -285,18 +281,6 @@ TEST(NumberBoxes, OnlyTheSumFrameMovesTheFocus) {
     EXPECT_EQ(sum->text(), QStringLiteral("557.375"));
     EXPECT_EQ(sums->judge(w.context), Verdict::Wrong);
 }
-
-namespace {
-
-// The draws that give a whole part and a decimal part.
-double wholeDraw(int whole) {
-    return draw((whole - 0.5) / 99);
-}
-double decimalsDraw(int decimals) {
-    return draw((decimals - 0.5) / 998);
-}
-
-}  // namespace
 
 TEST(DecimalFromWords, WordsNameTheUnitOfTheDecimalDigits) {
     struct Row {

@@ -49,6 +49,18 @@ inline double draw(double fraction) {
     return std::min(std::round(fraction * 16777216.0) / 16777216.0, kTopDraw);
 }
 
+// The draws that give a decimal in words its whole part and its decimal digits.
+inline double wholeDraw(int whole) {
+    return draw((whole - 0.5) / 99);
+}
+inline double decimalsDraw(int decimals) {
+    return draw((decimals - 0.5) / 998);
+}
+// The draw that gives (r * 999999 + 10000) / 1000 = `value` to three decimals.
+inline double sumDraw(double value) {
+    return draw((value * 1000 - 10000) / 999999);
+}
+
 // What a question kind's frame needs of its window, with the draws given by the test.
 struct KindHarness {
     QWidget top;
