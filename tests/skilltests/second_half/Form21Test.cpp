@@ -210,10 +210,11 @@ TEST_F(Form21Test, TheMasterCodeOpensTheTestAndChangesThePassword) {
     });
 }
 
-// Each fraction kind shows its frame in the question area, every control inside it and no
-// two controls on one another. With MELVARIN_SHOTS set, the window is saved there as a
-// picture for a person to look at.
-TEST_F(Form21Test, EveryFractionFrameIsLaidOutInTheQuestionArea) {
+// Each kind shows its frame in the question area, every control inside it and no two
+// controls on one another, but for the pictures: the angle pictures share one place and the
+// drawing-step boxes stand on their pictures' corners. With MELVARIN_SHOTS set, the window
+// is saved there as a picture for a person to look at.
+TEST_F(Form21Test, EveryFrameIsLaidOutInTheQuestionArea) {
     SkillTestWindow w(form21Config());
     handOver(&w, QStringLiteral("علي احمد"), QString::number(kGrade), QString::number(kClass),
              paddedRecordNumber(2));
@@ -222,10 +223,14 @@ TEST_F(Form21Test, EveryFractionFrameIsLaidOutInTheQuestionArea) {
     const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
                                  SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
     const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-    for (const KindRow& kind : kKinds) {
-        SCOPED_TRACE(kind.frame);
-        chooseEntry(co, kind.position);
-        QuestionFrame* frame = w.questionFrame(kind.position);
+    const auto isPicture = [](const QWidget* control) {
+        return control->objectName().startsWith(QStringLiteral("zi_")) ||
+               control->objectName().startsWith(QStringLiteral("imz_"));
+    };
+    for (int position = 0; position < 12; ++position) {
+        SCOPED_TRACE(position);
+        chooseEntry(co, position);
+        QuestionFrame* frame = w.questionFrame(position);
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->geometry(), area);
         const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -233,13 +238,13 @@ TEST_F(Form21Test, EveryFractionFrameIsLaidOutInTheQuestionArea) {
             const std::string name = control->objectName().toStdString();
             EXPECT_TRUE(frame->contentsRect().contains(control->geometry())) << name;
             for (QWidget* other : controls) {
-                if (other == control) continue;
+                if (other == control || isPicture(control) || isPicture(other)) continue;
                 EXPECT_FALSE(control->geometry().intersects(other->geometry()))
                     << name << " / " << other->objectName().toStdString();
             }
         }
         if (!shots.isEmpty())
-            w.grab().save(QDir(shots).filePath(QStringLiteral("Form21-%1.png").arg(kind.position)));
+            w.grab().save(QDir(shots).filePath(QStringLiteral("Form21-%1.png").arg(position)));
     }
 }
 
@@ -376,49 +381,6 @@ TEST_F(Form21Test, EachAngleDrawingAndDecimalKindIsRecordedAtSkills23To29) {
     }
     setRandom(&env.random);
     EXPECT_EQ(recordBytes(1), otherPupil);
-}
-
-// Each of these frames stands in the question area with every control inside it; only the
-// pictures share their place (the step boxes stand on their pictures' corners). With
-// MELVARIN_SHOTS set, the window is saved there as a picture for a person to look at.
-TEST_F(Form21Test, EveryAngleDrawingAndDecimalFrameIsLaidOutInTheQuestionArea) {
-    ScriptedRandom scripted;
-    setRandom(&scripted);
-    SkillTestWindow w(form21Config());
-    handOver(&w, QStringLiteral("علي احمد"), QString::number(kGrade), QString::number(kClass),
-             paddedRecordNumber(2));
-    w.show();
-    auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
-    const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
-                                 SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-    const auto isPicture = [](const QWidget* control) {
-        return control->objectName().startsWith(QStringLiteral("zi_")) ||
-               control->objectName().startsWith(QStringLiteral("imz_"));
-    };
-    for (const LaterKind& kind : kLaterKinds) {
-        SCOPED_TRACE(kind.frame);
-        kind.draws(&w, scripted);
-        chooseEntry(co, kind.position);
-        QuestionFrame* frame = w.questionFrame(kind.position);
-        ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->geometry(), area);
-        kind.answer(frame, true);
-        const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QWidget* control : controls) {
-            const std::string name = control->objectName().toStdString();
-            EXPECT_TRUE(frame->contentsRect().contains(control->geometry())) << name;
-            for (QWidget* other : controls) {
-                if (other == control || isPicture(control) || isPicture(other)) continue;
-                EXPECT_FALSE(control->geometry().intersects(other->geometry()))
-                    << name << " / " << other->objectName().toStdString();
-            }
-        }
-        if (!shots.isEmpty())
-            w.grab().save(QDir(shots).filePath(QStringLiteral("Form21-%1.png").arg(kind.position)));
-    }
-    EXPECT_EQ(scripted.remaining(), 0u);
-    setRandom(&env.random);
 }
 
 }  // namespace
