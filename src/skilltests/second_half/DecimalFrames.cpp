@@ -77,7 +77,8 @@ DecimalPlaceValueFrame::DecimalPlaceValueFrame(QWidget* parent)
     int left = 11040;
     for (int i = 0; i < DecimalPlaceValueQuestion::kDigits; ++i) {
         if (i == 3) {
-            makeLabel(this, QStringLiteral("ss_6"), QStringLiteral("و"), left, 1590, 420, 495)
+            makeLabel(this, arrayName(QStringLiteral("ss"), 6), QStringLiteral("و"), left, 1590,
+                      420, 495)
                 ->setAlignment(Qt::AlignCenter);
             left -= 480;
         }
@@ -112,7 +113,7 @@ Verdict DecimalPlaceValueFrame::judge(QuestionContext&) {
     int chosen = -1;
     for (int i = 0; i < DecimalPlaceValueQuestion::kDigits; ++i)
         if (options_[i]->isChecked()) chosen = i;
-    return judgeDecimalPlaceValue(question_, chosen) ? Verdict::Right : Verdict::Wrong;
+    return verdictOf(judgeDecimalPlaceValue(question_, chosen));
 }
 
 OrderNumbersFrame::OrderNumbersFrame(QWidget* parent)
