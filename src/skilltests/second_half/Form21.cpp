@@ -1,5 +1,8 @@
 #include "skilltests/second_half/Form21.h"
 
+#include "skilltests/second_half/AngleQuestions.h"
+#include "skilltests/second_half/DecimalFrames.h"
+#include "skilltests/second_half/DrawingSteps.h"
 #include "skilltests/second_half/FractionFrames.h"
 
 namespace melvarin {
@@ -25,13 +28,13 @@ const SkillTestConfig& form21Config() {
                 kind<MixedNumberWordProblemsFrame>,     // 4
 
                 // Angles, drawing steps and decimals
-                {},  // 5
-                {},  // 6
-                {},  // 7
-                {},  // 8
-                {},  // 9
-                {},  // 10
-                {},  // 11
+                kind<AngleMeasureFrame>,       // 5
+                kind<DrawingStepsFrame>,       // 6
+                kind<DecimalFromWordsFrame>,   // 7
+                kind<DecimalPlaceValueFrame>,  // 8
+                kind<OrderNumbersFrame>,       // 9
+                kind<RoundNumbersFrame>,       // 10
+                kind<SumAndDifferenceFrame>,   // 11
             },
     };
     return config;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtEndian>
 
@@ -14,6 +15,7 @@
 #include "platform/SingleInstance.h"
 #include "skilltests/second_half/Form21.h"
 #include "skilltests/second_half/FractionFrames.h"
+#include "skilltests/second_half/ScriptedDraws.h"
 #include "support/TestData.h"
 #include "ui/Widgets.h"
 
@@ -47,7 +49,7 @@ class Form21Test : public ::testing::Test {
 protected:
     void SetUp() override {
         QStringList skills;
-        for (int i = 1; i <= 29; ++i) skills.append(QStringLiteral("مهارة رقم %1").arg(i));
+        for (int i = 1; i <= 30; ++i) skills.append(QStringLiteral("مهارة رقم %1").arg(i));
         env.addSkills(5, skills);
         env.addPupils(kGrade, kClass,
                       {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
@@ -123,7 +125,7 @@ TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
         EXPECT_EQ(w->classFileNumber(), 34);
         EXPECT_EQ(w->recordNumber(), 2);
         auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
-        ASSERT_EQ(co->count(), 12);
+        ASSERT_EQ(co->count(), 13);
         EXPECT_EQ(trimSpaces(co->itemText(0)), QStringLiteral("مهارة رقم 18"));
 
         for (const KindRow& kind : kKinds) {
@@ -179,9 +181,9 @@ TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
         EXPECT_EQ(env.fake.messages.last(), kZeroDenominator);
         EXPECT_EQ(recordBytes(), before);
 
-        // Positions whose kinds come later show no frame but still mark the skill.
-        chooseEntry(co, 11);
-        EXPECT_EQ(field(kMarker), 29);
+        // A position past the window's kinds shows no frame but still marks the skill.
+        chooseEntry(co, 12);
+        EXPECT_EQ(field(kMarker), 30);
         for (auto* frame : w->findChildren<QuestionFrame*>()) EXPECT_TRUE(frame->isHidden());
     });
     EXPECT_EQ(recordBytes(1), otherPupil);
@@ -208,10 +210,11 @@ TEST_F(Form21Test, TheMasterCodeOpensTheTestAndChangesThePassword) {
     });
 }
 
-// Each fraction kind shows its frame in the question area, every control inside it and no
-// two controls on one another. With MELVARIN_SHOTS set, the window is saved there as a
-// picture for a person to look at.
-TEST_F(Form21Test, EveryFractionFrameIsLaidOutInTheQuestionArea) {
+// Each kind shows its frame in the question area, every control inside it and no two
+// controls on one another, but for the pictures: the angle pictures share one place and the
+// drawing-step boxes stand on their pictures' corners. With MELVARIN_SHOTS set, the window
+// is saved there as a picture for a person to look at.
+TEST_F(Form21Test, EveryFrameIsLaidOutInTheQuestionArea) {
     SkillTestWindow w(form21Config());
     handOver(&w, QStringLiteral("علي احمد"), QString::number(kGrade), QString::number(kClass),
              paddedRecordNumber(2));
@@ -220,10 +223,14 @@ TEST_F(Form21Test, EveryFractionFrameIsLaidOutInTheQuestionArea) {
     const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
                                  SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
     const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-    for (const KindRow& kind : kKinds) {
-        SCOPED_TRACE(kind.frame);
-        chooseEntry(co, kind.position);
-        QuestionFrame* frame = w.questionFrame(kind.position);
+    const auto isPicture = [](const QWidget* control) {
+        return control->objectName().startsWith(QStringLiteral("zi_")) ||
+               control->objectName().startsWith(QStringLiteral("imz_"));
+    };
+    for (int position = 0; position < 12; ++position) {
+        SCOPED_TRACE(position);
+        chooseEntry(co, position);
+        QuestionFrame* frame = w.questionFrame(position);
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->geometry(), area);
         const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -231,13 +238,13 @@ TEST_F(Form21Test, EveryFractionFrameIsLaidOutInTheQuestionArea) {
             const std::string name = control->objectName().toStdString();
             EXPECT_TRUE(frame->contentsRect().contains(control->geometry())) << name;
             for (QWidget* other : controls) {
-                if (other == control) continue;
+                if (other == control || isPicture(control) || isPicture(other)) continue;
                 EXPECT_FALSE(control->geometry().intersects(other->geometry()))
                     << name << " / " << other->objectName().toStdString();
             }
         }
         if (!shots.isEmpty())
-            w.grab().save(QDir(shots).filePath(QStringLiteral("Form21-%1.png").arg(kind.position)));
+            w.grab().save(QDir(shots).filePath(QStringLiteral("Form21-%1.png").arg(position)));
     }
 }
 
@@ -247,6 +254,133 @@ TEST_F(Form21Test, TheLoginOpensItForEveryGrade) {
         ASSERT_TRUE(qobject_cast<SkillTestWindow*>(window.get())) << grade;
         EXPECT_EQ(window->objectName(), QStringLiteral("Form21"));
     }
+}
+
+// The angle, drawing-step and decimal kinds at positions 5 to 11: for each, the draws of
+// one question and the pupil's answer to it, right or wrong.
+struct LaterKind {
+    int position;
+    const char* frame;
+    const char* button;
+    std::function<void(SkillTestWindow*, ScriptedRandom&)> draws;
+    std::function<void(QuestionFrame*, bool right)> answer;
+};
+
+void typeInto(QuestionFrame* frame, const char* box, const QString& text) {
+    QLineEdit* edit = frame->findChild<QLineEdit*>(QLatin1String(box));
+    ASSERT_TRUE(edit) << box;
+    edit->clear();
+    typeText(edit, text);
+}
+
+const LaterKind kLaterKinds[] = {
+    {5, "f5", "Command6", [](SkillTestWindow*, ScriptedRandom& r) { r.queue(0.5); },
+     [](QuestionFrame* f, bool right) {
+         typeInto(f, "Tk5", right ? QStringLiteral("160") : QStringLiteral("120"));
+     }},
+    {6, "F6", "Command7", [](SkillTestWindow*, ScriptedRandom&) {},
+     [](QuestionFrame* f, bool right) {
+         for (int i = 0; i < 5; ++i)
+             typeInto(f, qPrintable(arrayName(QStringLiteral("tk6"), i)),
+                      QString::number(right || i != 2 ? i + 1 : 9));
+     }},
+    {7, "F7", "Command8",
+     [](SkillTestWindow*, ScriptedRandom& r) {
+         r.queue({wholeDraw(12), decimalsDraw(345)});
+     },
+     [](QuestionFrame* f, bool right) {
+         typeInto(f, "Tk7", right ? QStringLiteral("12.3450") : QStringLiteral("12.34"));
+     }},
+    {8, "F8", "Command12",
+     [](SkillTestWindow*, ScriptedRandom& r) {
+         r.queue({0.6, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6});
+     },
+     [](QuestionFrame* f, bool right) {
+         f->findChild<QRadioButton*>(right ? QStringLiteral("o_4") : QStringLiteral("o_3"))
+             ->setChecked(true);
+     }},
+    {9, "f10", "Command14",
+     [](SkillTestWindow*, ScriptedRandom& r) {
+         r.queue({0.75, 0.125, kTopDraw, 0.0});
+     },
+     [](QuestionFrame* f, bool right) {
+         const QStringList ascending = {"0.1", "1.35", "7.599", "10.099"};
+         for (int i = 0; i < 4; ++i)
+             typeInto(f, qPrintable(arrayName(QStringLiteral("tta"), i)),
+                      ascending[right ? i : 3 - i]);
+     }},
+    {10, "F9", "Command13",
+     [](SkillTestWindow* w, ScriptedRandom& r) {
+         const int place = w->shuffled().shuffleIndex > 88 ? 0 : w->shuffled().shuffleIndex;
+         queueShuffleBringing(r, 100, 9999, place, 2500);
+         queueShuffleBringing(r, 100, 9999, place + 1, 150);
+     },
+     [](QuestionFrame* f, bool right) {
+         typeInto(f, "Te1_0", QStringLiteral("3"));
+         typeInto(f, "Te1_1", right ? QStringLiteral("0.2") : QStringLiteral("0.1"));
+     }},
+    {11, "f11", "Command5",
+     [](SkillTestWindow*, ScriptedRandom& r) {
+         r.queue({sumDraw(512.25), sumDraw(45.125), sumDraw(334.6), sumDraw(328.029)});
+     },
+     [](QuestionFrame* f, bool right) {
+         typeInto(f, "Te6_0", QStringLiteral("557.375"));
+         typeInto(f, "Te6_1", right ? QStringLiteral("6.571") : QStringLiteral("6.57"));
+     }},
+};
+
+TEST_F(Form21Test, EachAngleDrawingAndDecimalKindIsRecordedAtSkills23To29) {
+    ScriptedRandom scripted;
+    setRandom(&scripted);
+    const QByteArray otherPupil = recordBytes(1);
+    QByteArray expected = recordBytes();
+    const auto put = [&expected](int offset, qint16 value) {
+        qToLittleEndian(value, expected.data() + offset);
+    };
+    {
+        SkillTestWindow w(form21Config());
+        w.findChild<QTimer*>(QStringLiteral("t"))->stop();
+        handOver(&w, QStringLiteral("علي احمد"), QString::number(kGrade), QString::number(kClass),
+                 paddedRecordNumber(2));
+        auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
+        for (const LaterKind& kind : kLaterKinds) {
+            SCOPED_TRACE(kind.frame);
+            const int k = 17 + kind.position;
+            kind.draws(&w, scripted);
+            chooseEntry(co, kind.position);
+            QuestionFrame* frame = w.questionFrame(kind.position);
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(frame->objectName(), QLatin1String(kind.frame));
+            EXPECT_FALSE(frame->isHidden());
+            auto* button = frame->findChild<QPushButton*>(QLatin1String(kind.button));
+            ASSERT_TRUE(button);
+
+            for (int i = 0; i < 5; ++i) w.tick();
+            kind.answer(frame, false);
+            button->click();
+            EXPECT_EQ(env.fake.messages.last(), kWrong);
+
+            for (int i = 0; i < 2; ++i) w.tick();
+            kind.answer(frame, true);
+            kind.draws(&w, scripted);  // the new question after the right answer
+            button->click();
+            EXPECT_EQ(env.fake.messages.last(), kRight);
+            EXPECT_EQ(scripted.remaining(), 0u);
+            EXPECT_EQ(labelText(&w, QStringLiteral("ls")), QStringLiteral("1"));
+            EXPECT_EQ(labelText(&w, QStringLiteral("lk")), QStringLiteral("1"));
+
+            put(statOffset(k, 0), 1);
+            put(statOffset(k, 1), 1);
+            put(statOffset(k, 2), 7);
+            put(kDate[0] + 2 * k, 14);
+            put(kDate[1] + 2 * k, 3);
+            put(kDate[2] + 2 * k, 1438);
+            put(kMarker, qint16(k + 1));
+            EXPECT_EQ(recordBytes(), expected) << "only skill index " << k << " has changed";
+        }
+    }
+    setRandom(&env.random);
+    EXPECT_EQ(recordBytes(1), otherPupil);
 }
 
 }  // namespace

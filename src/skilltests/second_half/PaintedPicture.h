@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+namespace melvarin {
+
+// A picture of a question, drawn by code each time it is shown. The background is left
+// clear, so neighbouring pictures may overlap a little at their empty corners.
+class PaintedPicture : public QWidget {
+public:
+    using Painter = std::function<void(QPainter&, const QRectF&)>;
+    PaintedPicture(QWidget* parent, const QString& name, Painter painter);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Painter painter_;
+};
+
+}  // namespace melvarin
