@@ -1,13 +1,18 @@
 #include "support/FakePlatform.h"
 
+#include <gtest/gtest.h>
+
 #include <QDialog>
 #include <QPrinter>
-#include <gtest/gtest.h>
 
 namespace melvarin::testing {
 
-FakePlatform::FakePlatform() { setPlatform(this); }
-FakePlatform::~FakePlatform() { setPlatform(nullptr); }
+FakePlatform::FakePlatform() {
+    setPlatform(this);
+}
+FakePlatform::~FakePlatform() {
+    setPlatform(nullptr);
+}
 
 void FakePlatform::message(QWidget*, const QString& text) {
     messages.append(text);

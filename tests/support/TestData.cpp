@@ -1,9 +1,10 @@
 #include "support/TestData.h"
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QFile>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace melvarin::testing {
 
@@ -35,7 +36,8 @@ void TestEnvironment::writeFileBytes(const QString& name, const QByteArray& byte
     f.write(bytes);
 }
 
-PupilRecord TestEnvironment::pupil(const QStringList& nameParts, const QString& password, int recNumber) {
+PupilRecord TestEnvironment::pupil(const QStringList& nameParts, const QString& password,
+                                   int recNumber) {
     PupilRecord r;
     r.setRecNumber(recNumber);
     for (int i = 0; i < nameParts.size() && i < 4; ++i) r.setText(i, nameParts[i]);
@@ -61,7 +63,8 @@ void TestEnvironment::addSkills(int grade, const QStringList& texts) {
 }
 
 void typeText(QWidget* widget, const QString& text) {
-    for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 void chooseEntry(QComboBox* list, int index) {

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <memory>
 
 class QComboBox;
@@ -26,7 +25,8 @@ public:
     void writeFileBytes(const QString& name, const QByteArray& bytes) const;
 
     // A pupil record with name parts and password, as a test fixture.
-    static PupilRecord pupil(const QStringList& nameParts, const QString& password, int recNumber = 0);
+    static PupilRecord pupil(const QStringList& nameParts, const QString& password,
+                             int recNumber = 0);
     // Appends records to a class file through the data layer.
     void addPupils(int grade, int cls, const QList<PupilRecord>& pupils);
     void addSkills(int grade, const QStringList& texts);

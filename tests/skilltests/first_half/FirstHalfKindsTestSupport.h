@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "PoolDraws.h"
+#include "support/PoolDraws.h"
 #include "data/NumericText.h"
 #include "skilltests/frame/QuestionFrame.h"
 #include "skilltests/frame/ShufflePool.h"

@@ -8,13 +8,14 @@
 #include <QTimer>
 #include <QtEndian>
 
-#include "PoolDraws.h"
 #include "data/TextUtil.h"
 #include "login/LoginWindow.h"
 #include "login/Windows.h"
 #include "platform/SingleInstance.h"
 #include "skilltests/first_half/Form9.h"
+#include "support/PoolDraws.h"
 #include "support/TestData.h"
+#include "support/TestWindowLogin.h"
 #include "ui/Widgets.h"
 
 using namespace melvarin;
@@ -64,23 +65,7 @@ protected:
     // Logs the pupil in to the first half as the login window does, running `test` on the
     // window it opens.
     void logIn(const std::function<void(SkillTestWindow*)>& test) {
-        LoginWindow login;
-        SingleInstance instance(env.path(QStringLiteral("lock")));
-        ASSERT_TRUE(login.load(instance));
-        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c")), 4);
-        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c1")), 1);
-        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("Co")), 1);
-        typeText(login.findChild<QLineEdit*>(QStringLiteral("te")), QStringLiteral("2468"));
-        bool ran = false;
-        env.fake.queueModal([&](QDialog* window) {
-            auto* test9 = qobject_cast<SkillTestWindow*>(window);
-            ASSERT_TRUE(test9);
-            test9->findChild<QTimer*>(QStringLiteral("t"))->stop();
-            ran = true;
-            test(test9);
-        });
-        login.findChild<QPushButton*>(QStringLiteral("Command6"))->click();
-        EXPECT_TRUE(ran);
+        logInToTestWindow(env, 5, 2, 1, QStringLiteral("2468"), QStringLiteral("Command6"), test);
     }
 
     static int number(QWidget* frame, const QString& name) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "PoolDraws.h"
+#include "support/PoolDraws.h"
 #include "skilltests/first_half/MerchantProblemFrame.h"
 #include "skilltests/first_half/MultiplicationFrames.h"
 #include "skilltests/frame/ShufflePool.h"

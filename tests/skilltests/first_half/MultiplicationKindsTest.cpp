@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "PoolDraws.h"
+#include "support/PoolDraws.h"
 #include "skilltests/first_half/MerchantQuestion.h"
 #include "skilltests/first_half/MultiplicationQuestions.h"
 #include "skilltests/frame/ShufflePool.h"

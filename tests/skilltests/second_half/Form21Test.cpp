@@ -17,6 +17,7 @@
 #include "skilltests/second_half/FractionFrames.h"
 #include "skilltests/second_half/ScriptedDraws.h"
 #include "support/TestData.h"
+#include "support/TestWindowLogin.h"
 #include "ui/Widgets.h"
 
 using namespace melvarin;
@@ -68,23 +69,7 @@ protected:
     // Logs the second pupil in to the second half with `password`, running `test` on the
     // window the login opens.
     void logIn(const QString& password, const std::function<void(SkillTestWindow*)>& test) {
-        LoginWindow login;
-        SingleInstance instance(env.path(QStringLiteral("lock")));
-        ASSERT_TRUE(login.load(instance));
-        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c")), kGrade - 1);
-        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c1")), kClass - 1);
-        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("Co")), 1);
-        typeText(login.findChild<QLineEdit*>(QStringLiteral("te")), password);
-        bool ran = false;
-        env.fake.queueModal([&](QDialog* window) {
-            auto* form21 = qobject_cast<SkillTestWindow*>(window);
-            ASSERT_TRUE(form21);
-            form21->findChild<QTimer*>(QStringLiteral("t"))->stop();
-            ran = true;
-            test(form21);
-        });
-        login.findChild<QPushButton*>(QStringLiteral("Command7"))->click();
-        EXPECT_TRUE(ran);
+        logInToTestWindow(env, kGrade, kClass, 1, password, QStringLiteral("Command7"), test);
     }
 
     TestEnvironment env;

@@ -9,40 +9,27 @@
 #include "skilltests/frame/QuestionFrame.h"
 #include "skilltests/frame/ShufflePool.h"
 #include "support/FakePlatform.h"
+#include "support/PoolDraws.h"
 
 namespace melvarin::testing {
 
-// The draws that make a pool lo..hi start with `prefix`: each exchange of the shuffle
-// brings the next wanted number into place, the later ones exchange a number with itself.
+// The draws that make a pool lo..hi start with `prefix`.
 inline void queueShuffle(ScriptedRandom& random, int lo, int hi, const std::vector<int>& prefix) {
-    std::vector<int> pool;
-    for (int v = lo; v <= hi; ++v) pool.push_back(v);
-    for (int q = 0; q < int(pool.size()); ++q) {
-        int j = q;
-        if (q < int(prefix.size()))
-            for (int k = q; k < int(pool.size()); ++k)
-                if (pool[k] == prefix[q]) j = k;
-        std::swap(pool[q], pool[j]);
-        random.queue(hi == lo ? 0.0 : double(j) / double(hi - lo));
-    }
+    std::vector<std::pair<int, int>> wanted;
+    for (int q = 0; q < int(prefix.size()); ++q) wanted.emplace_back(q, prefix[q]);
+    queuePlacing(random, lo, hi, wanted);
 }
 
 // The draws that make a shuffle of lo..hi leave every number in its place except that
 // pool position `position` fetches `value`.
 inline void queueShuffleBringing(ScriptedRandom& random, int lo, int hi, int position, int value) {
-    for (int i = lo; i <= hi; ++i) {
-        const int j = i == lo + position ? value : i;
-        random.queue(double(j - lo) / (hi - lo));
-    }
+    queuePlacing(random, lo, hi, {{position, value}});
 }
 
 // The draw that makes the whole part of r × 7 + offset come out as `value`.
 inline double drawOfSeven(int value, int offset) {
     return (value - offset + 0.5) / 7.0;
 }
-
-// The largest draw the generator can give.
-constexpr double kTopDraw = 1.0 - 1.0 / 16777216.0;
 
 // The generator's number (a multiple of 2^-24 below 1) nearest to `fraction`.
 inline double draw(double fraction) {
