@@ -52,10 +52,17 @@ private:
     std::function<void()> onMove_;
 };
 
+// Every list shows its rows one list wide and at one height, so that a pupil's row and the
+// row beside it line up; a text wider than its list is cut at its end, as a list box does.
+// The font is small enough for the remarks and a half-year's missed numbers to fit.
 QListWidget* makeList(QWidget* parent, const QString& name, int left, int width) {
     auto* l = new QListWidget(parent);
     l->setObjectName(name);
     l->setGeometry(twipsRect(left, kListTop, width, kListHeight));
+    l->setFont(smallFont(parent, 7));
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setTextElideMode(Qt::ElideNone);
+    l->setGridSize(QSize(l->width() - 2 * l->frameWidth() - 4, l->fontMetrics().height() + 2));
     return l;
 }
 
@@ -120,13 +127,11 @@ ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
     const int popUpLefts[] = {4680, 960};
     for (int k = 1; k <= 2; ++k) {
         auto* popUp = makeList(this, arrayName("li1", k), popUpLefts[k - 1], 3975);
-        // The missed numbers run down a column and on into further columns, each as wide
-        // as the list and showing the start of its rows: the highest numbers come first.
+        // The missed numbers run down a column and on into further columns, reached by the
+        // list's scroll bar; each row shows its start, the highest numbers.
         popUp->setFlow(QListView::TopToBottom);
         popUp->setWrapping(true);
-        popUp->setTextElideMode(Qt::ElideNone);
-        popUp->setGridSize(
-            QSize(popUp->width() - 2 * popUp->frameWidth() - 4, popUp->fontMetrics().height() + 2));
+        popUp->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         popUp->setAutoFillBackground(true);
         QPalette pal = popUp->palette();
         pal.setColor(QPalette::Base, kSilver);

@@ -50,7 +50,8 @@ PupilLevelWindow::PupilLevelWindow(const QString& name, int catalogFileNo, QWidg
     name_ = makeLabel(this, QStringLiteral("l1"), QString(), 4800, 240, 3495, 495);
     styleBoxLabel(name_, Qt::white);
 
-    const QFont skillFont = smallFont(this, 8);
+    // Small enough for a whole wording of 100 characters to fit its cell.
+    const QFont skillFont = smallFont(this, 7);
     for (int i = 0; i < Cells; ++i) {
         const int left = 11880 - 1320 * (i % 10);
         const int top = kRowTops[i / 10];

@@ -21,9 +21,11 @@ constexpr ResultsEditorCopy kCopies[] = {
 
 // A box that reports a mouse button released over it, after the release has set its state.
 // It takes no keyboard focus: a box changed by a key would show a state that no record holds.
+// It hands over the state the box had when the button went down, so that a release that
+// must change nothing can put the box back.
 class ReleaseBox : public QCheckBox {
 public:
-    ReleaseBox(QWidget* parent, std::function<void()> onRelease)
+    ReleaseBox(QWidget* parent, std::function<void(bool checkedBefore)> onRelease)
         : QCheckBox(parent), onRelease_(std::move(onRelease)) {
         setFocusPolicy(Qt::NoFocus);
         // The indicator at the box's left edge, clear of the right-answer count beside it.
@@ -31,13 +33,18 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        checkedBefore_ = isChecked();
+        QCheckBox::mousePressEvent(e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override {
         QCheckBox::mouseReleaseEvent(e);
-        if (rect().contains(e->position().toPoint())) onRelease_();
+        if (rect().contains(e->position().toPoint())) onRelease_(checkedBefore_);
     }
 
 private:
-    std::function<void()> onRelease_;
+    std::function<void(bool)> onRelease_;
+    bool checkedBefore_ = false;
 };
 
 }  // namespace
@@ -65,7 +72,9 @@ ResultsEditorWindow::ResultsEditorWindow(const ResultsEditorCopy& copy, QWidget*
     for (int j = 0; j < grid::kColumns; ++j) {
         const QString name = QStringLiteral("c%1").arg(j + 1);
         for (int r = 0; r < grid::kRows; ++r) {
-            auto* box = new ReleaseBox(this, [this, j, r] { toggleSkillMastery(j, r); });
+            auto* box = new ReleaseBox(this, [this, j, r](bool checkedBefore) {
+                toggleSkillMastery(j, r, checkedBefore);
+            });
             box->setObjectName(arrayName(name, r));
             box->setGeometry(
                 twipsRect(grid::kMarkLeft - grid::columnShift(j), grid::rowTop(r), 375, 375));
@@ -122,12 +131,12 @@ void ResultsEditorWindow::showResultsGrid() {
     }
 }
 
-void ResultsEditorWindow::toggleSkillMastery(int column, int row) {
+void ResultsEditorWindow::toggleSkillMastery(int column, int row, bool checkedBefore) {
     QCheckBox* box = boxes_[column][row];
     const int record = grid::tagNumber(l1_[row]);
     if (record < 1 || !shown_.loaded()) {
-        // No pupil on this row: nothing to change, and the box shows it.
-        box->setChecked(false);
+        // No pupil of a loaded class on this row: nothing changes, on screen either.
+        box->setChecked(checkedBefore);
         return;
     }
     const int k = column;

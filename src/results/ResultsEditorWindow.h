@@ -39,7 +39,7 @@ public:
 private:
     void loadClassResults();
     void showResultsGrid();
-    void toggleSkillMastery(int column, int row);
+    void toggleSkillMastery(int column, int row, bool checkedBefore);
 
     ShownClass shown_;
     QComboBox* a_ = nullptr;

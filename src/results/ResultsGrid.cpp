@@ -32,10 +32,14 @@ QLabel* makeCell(QWidget* parent, const QString& name, int left, int top, int wi
 
 std::array<QLabel*, kColumns> makeSkillHeads(QWidget* parent) {
     std::array<QLabel*, kColumns> heads{};
+    // Small enough for a whole wording of 100 characters to fit its head.
+    QFont wording = parent->font();
+    wording.setPointSize(7);
     for (int j = 0; j < kColumns; ++j) {
         heads[j] = makeCell(parent, arrayName(QStringLiteral("m"), j), 11040 - columnShift(j), 1080,
                             1575, 975, kGrey);
         heads[j]->setWordWrap(true);
+        heads[j]->setFont(wording);
     }
     return heads;
 }

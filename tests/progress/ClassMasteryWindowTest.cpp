@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include "ProgressFixtures.h"
@@ -51,9 +53,20 @@ PupilRecord pupil(const QString& name, const QList<int>& right, const QList<int>
     return p;
 }
 
+// Whether a row of a list shows its whole text, within the margins its items are drawn with.
+bool showsWholeRow(const QListWidget* l, int row) {
+    const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+    return QFontMetrics(l->font()).horizontalAdvance(l->item(row)->text()) + 2 * margin <=
+           l->visualItemRect(l->item(row)).width();
+}
+
+int rowTop(const QListWidget* l, int row) {
+    return l->viewport()->mapTo(l->window(), l->visualItemRect(l->item(row)).topLeft()).y();
+}
+
 // A grade-5 class with a pupil in every list; the fifth has wrong answers only.
-void addGrade5Class(TestEnvironment& env) {
-    env.addSkills(5, skillTexts(40));
+void addGrade5Class(TestEnvironment& env, const QStringList& skills = skillTexts(40)) {
+    env.addSkills(5, skills);
     env.addPupils(5, 1,
                   {pupil(QStringLiteral("لا شيء"), {}), pupil(QStringLiteral("واحدة"), {0}, {0, 1}),
                    pupil(QStringLiteral("تسع"), skillRange(0, 8)),
@@ -210,7 +223,7 @@ TEST(ClassMasteryWindow, AnEmptyClassGivesEmptyLists) {
 
 TEST(ClassMasteryWindow, OpenedFromATestWindowLooksAsLaidOut) {
     TestEnvironment env;
-    addGrade5Class(env);
+    addGrade5Class(env, QStringList{fullWording()} + skillTexts(40).mid(1));
     env.addPupils(5, 1, {pupil(QStringLiteral("<b>فاطمة</b> علي"), skillRange(0, 3))});
     auto w = makeClassMasteryWindow(QStringLiteral("Form17"));
     ASSERT_NE(w, nullptr);
@@ -219,6 +232,21 @@ TEST(ClassMasteryWindow, OpenedFromATestWindowLooksAsLaidOut) {
         clickRow(list(shown, "li", 1), 1);
         clickRow(list(shown, "li", 2), 0);
         keepScreenshot(shown, QStringLiteral("Form17.png"));
+
+        EXPECT_TRUE(showsWholeText(child(shown, arrayName("ml", 0))));
+        for (int k = 0; k < 4; ++k) {
+            const QListWidget* pupils = list(shown, "li", k);
+            const QListWidget* beside = list(shown, "li1", k);
+            // A pupil list is a single column: nothing to scroll sideways to.
+            EXPECT_FALSE(pupils->horizontalScrollBar()->isVisible()) << k;
+            ASSERT_EQ(pupils->count(), beside->count()) << k;
+            for (int r = 0; r < beside->count(); ++r) {
+                // The remark or the missed numbers stand level with the pupil's name, and a
+                // first half-year's numbers fit a column.
+                EXPECT_EQ(rowTop(pupils, r), rowTop(beside, r)) << k << " row " << r;
+                EXPECT_TRUE(showsWholeRow(beside, r)) << k << " row " << r;
+            }
+        }
     });
     platform().showModal(w.get());
     EXPECT_EQ(env.fake.modalWindows, QStringList{QStringLiteral("Form17")});

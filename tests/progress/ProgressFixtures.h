@@ -24,6 +24,18 @@ inline QString storedSkillText(int n) {
     return QStringLiteral("مهارة %1").arg(n).leftJustified(100);
 }
 
+// A skill wording that fills the whole 100 characters of its field.
+inline QString fullWording() {
+    return QStringLiteral(
+        "قراءة الأعداد حتى 999 999 999 وكتابتها بالأرقام والحروف وتحديد القيمة المكانية لكل رقم "
+        "في العدد كلها");
+}
+
+// Whether a word-wrapped label shows the whole of its text.
+inline bool showsWholeText(const QLabel* label) {
+    return label->heightForWidth(label->width()) <= label->height();
+}
+
 inline QString storedName(const QString& name) {
     return name.leftJustified(40);
 }

@@ -179,8 +179,8 @@ TEST(PupilLevelWindow, AGradeOrClassBelowOneShowsNothing) {
 
 TEST(PupilLevelWindow, OpenedFromATestWindowLooksAsLaidOut) {
     TestEnvironment env;
-    env.addSkills(5, {QStringLiteral("قراءة الأعداد حتى 999 999 999 وكتابتها بالأرقام والحروف"),
-                      QStringLiteral("تقريب الأعداد"), QStringLiteral("<b>جمع</b> الكسور")});
+    env.addSkills(
+        5, {fullWording(), QStringLiteral("تقريب الأعداد"), QStringLiteral("<b>جمع</b> الكسور")});
     env.addSkills(5, skillTexts(30).mid(3));
     env.addPupils(5, 1,
                   {pupilWith(QStringLiteral("عبدالله <i>محمد</i> الزهراني"),
@@ -194,6 +194,8 @@ TEST(PupilLevelWindow, OpenedFromATestWindowLooksAsLaidOut) {
     EXPECT_EQ(env.fake.modalWindows, QStringList{QStringLiteral("Form14")});
     EXPECT_EQ(w->size(), QSize(twips(13215), twips(9195)));
     EXPECT_EQ(child(w.get(), arrayName("m", 0))->geometry(), twipsRect(11880, 1200, 1335, 975));
+    ASSERT_EQ(fullWording().size(), 100);
+    EXPECT_TRUE(showsWholeText(child(w.get(), arrayName("m", 0))));
     EXPECT_EQ(child(w.get(), arrayName("m", 39))->geometry(), twipsRect(0, 7440, 1335, 975));
     EXPECT_EQ(child(w.get(), arrayName("p", 10))->geometry(),
               twipsRect(11880 + 480, 3240 + 1080, 360, 360));

@@ -12,6 +12,7 @@
 #include "data/TextUtil.h"
 #include "results/ClassResultsPage.h"
 #include "results/ClassResultsWindow.h"
+#include "results/ResultsEditorWindow.h"
 #include "results/ResultsWindows.h"
 #include "support/TestData.h"
 
@@ -388,4 +389,22 @@ TEST(ClassResultsWindow, APageThatCannotBeWrittenIsReportedAndNotOpened) {
     win.press("Command1");
     EXPECT_EQ(env.fake.messages, QStringList{QStringLiteral("تعذر انشاء صفحة النتائج")});
     EXPECT_TRUE(env.fake.openedDocuments.isEmpty());
+}
+
+TEST(ClassResultsWindow, AWholeSkillWordingFitsItsHead) {
+    const QString wording = QStringLiteral(
+        "قراءة الأعداد حتى 999 999 999 وكتابتها بالأرقام والحروف وتحديد القيمة المكانية لكل رقم "
+        "في العدد كلها");
+    ASSERT_EQ(wording.size(), 100);
+    TestEnvironment env;
+    for (int grade : {4, 5}) env.addSkills(grade, {wording});
+    Window results(5);
+    ResultsEditorWindow editor(*ResultsEditorWindow::copyOf(4));
+    for (const QWidget* w : {results.w(), static_cast<QWidget*>(&editor)}) {
+        const QLabel* head = w->findChild<QLabel*>(QStringLiteral("m_0"));
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(trimSpaces(head->text()), wording);
+        EXPECT_LE(head->heightForWidth(head->width()), head->height())
+            << w->objectName().toStdString();
+    }
 }

@@ -154,6 +154,21 @@ TEST(ResultsEditorWindow, BoxesWithoutAPupilChangeNothing) {
     EXPECT_EQ(ed.name(3)->text(), QString());
     EXPECT_EQ(ed.right(3, 4)->text(), QStringLiteral("0"));
     EXPECT_EQ(env.fileBytes(QStringLiteral("sf51.mdb")), file);
+
+    // A load refused for a typed grade leaves the pupil's row on the screen, but no class is
+    // loaded: a click puts each box back as it was, ticked or not.
+    ed.grade()->lineEdit()->clear();
+    typeText(ed.grade()->lineEdit(), QStringLiteral("9"));
+    chooseEntry(ed.cls(), 0);
+    ASSERT_FALSE(ed.window.shown().loaded());
+    ASSERT_TRUE(ed.box(0, 0)->isChecked());
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        ed.release(0, 0, button);
+        EXPECT_TRUE(ed.box(0, 0)->isChecked()) << button;
+        ed.release(0, 1, button);
+        EXPECT_FALSE(ed.box(0, 1)->isChecked()) << button;
+    }
+    EXPECT_EQ(env.fileBytes(QStringLiteral("sf51.mdb")), file);
 }
 
 TEST(ResultsEditorWindow, TogglesGoToTheClassShownNotToATypedOne) {
