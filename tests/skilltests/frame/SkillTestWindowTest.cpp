@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "data/TextUtil.h"
@@ -311,6 +312,16 @@ TEST_F(SkillTestWindowTest, ExitAndCloseClearTheMarker) {
     w->show();
     w->close();
     EXPECT_EQ(pupil(), before);
+
+    // Escape is not a way out: the window stays and the pupil stays in the test.
+    auto escaped = open();
+    chooseEntry(skills(escaped.get()), 2);
+    escaped->show();
+    QTest::keyClick(escaped.get(), Qt::Key_Escape);
+    QTest::keyClick(escaped->findChild<QLineEdit*>(QStringLiteral("td")), Qt::Key_Escape);
+    EXPECT_TRUE(escaped->isVisible());
+    EXPECT_EQ(pupil().currentSkill(), 3);
+    escaped->hide();
 }
 
 TEST_F(SkillTestWindowTest, OpensTheProgressWindows) {
