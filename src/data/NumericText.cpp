@@ -38,9 +38,10 @@ double numericValue(const QString& text) {
     bool ok = false;
     const double v = QLocale::c().toDouble(number, &ok);
     if (ok) return v;
-    // Only overflow makes a run of digits unreadable.
-    return number.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
-                                                : std::numeric_limits<double>::infinity();
+    // A run of digits is unreadable only when it lies beyond a double: too small, it is 0;
+    // too large, infinity.
+    const double sign = number.startsWith(QLatin1Char('-')) ? -1.0 : 1.0;
+    return v == 0 ? 0.0 : sign * std::numeric_limits<double>::infinity();
 }
 
 QString numberText(double value) {

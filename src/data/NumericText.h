@@ -7,7 +7,7 @@ namespace melvarin {
 // The numeric value of a typed or stored text: blanks are skipped wherever they stand;
 // the longest leading number (optional sign, digits, at most one point) is read; a text
 // without a leading number is 0. A number too large for a double reads as infinity,
-// which no answer equals.
+// which no answer equals; one too small for it reads as 0.
 double numericValue(const QString& text);
 
 // A number as written into captions, boxes and answer keys: whole numbers as plain digits,

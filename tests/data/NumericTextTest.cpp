@@ -16,6 +16,10 @@ TEST(NumericValue, ReadsTheLeadingNumber) {
                         {".5", 0.5},    {"-", 0},        {"12abc34", 12}};
     for (const Row& row : rows) EXPECT_DOUBLE_EQ(numericValue(QString::fromLatin1(row.text)), row.value) << row.text;
     EXPECT_TRUE(std::isinf(numericValue(QString(400, QLatin1Char('9')))));
+    // Below the smallest double a number is 0, not out of range.
+    const QString tiny = QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QLatin1Char('1');
+    EXPECT_EQ(numericValue(tiny), 0.0);
+    EXPECT_EQ(numericValue(QLatin1Char('-') + tiny), 0.0);
 }
 
 TEST(NumberText, PlatformDefaultTextOfANumber) {

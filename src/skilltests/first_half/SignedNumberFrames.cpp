@@ -66,9 +66,12 @@ Verdict SignedOperationsFrame::judge(QuestionContext&) {
 
 SlopeInterceptFrame::SlopeInterceptFrame(QWidget* parent) : QuestionFrame(parent) {
     setupKindFrame(this, QStringLiteral("f17"));
-    makeLabel(this, QStringLiteral("Label53"),
-              QStringLiteral("اوجد الميل والجزء المقطوع للمستقيم المار بالنقاط "), 1440, 240, 7680,
-              375);
+    QLabel* instruction = makeLabel(
+        this, QStringLiteral("Label53"),
+        QStringLiteral("اوجد الميل والجزء المقطوع للمستقيم المار بالنقاط "), 1440, 240, 7680, 495);
+    // The frame's border runs just under its caption, through the top of this label: the
+    // text sits at the label's foot, clear of the line.
+    instruction->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     // Each point reads from the right: the first coordinate stands at the right.
     constexpr int step = 552;

@@ -1,6 +1,7 @@
 #include "skilltests/frame/SkillTestWindow.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -232,6 +233,11 @@ void SkillTestWindow::exitTest() {
 void SkillTestWindow::done(int result) {
     clearCurrentSkill();
     QDialog::done(result);
+}
+
+void SkillTestWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
 }
 
 void SkillTestWindow::showMyLevel() {

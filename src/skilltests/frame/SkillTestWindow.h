@@ -11,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QTimer;
 
 namespace melvarin {
@@ -77,7 +78,7 @@ public:
     int classFileNumber() const;
     int recordNumber() const;
 
-    // However the window is closed (close box, Escape), the pupil is no longer in a test.
+    // Once the window is closed by its close box, the pupil is no longer in a test.
     void done(int result) override;
 
     // Geometry of the question area, in twips from the window's top-left corner.
@@ -85,6 +86,11 @@ public:
     static constexpr int kQuestionTop = 2280;
     static constexpr int kQuestionWidth = 12120;
     static constexpr int kQuestionHeight = 8520;
+
+protected:
+    // Escape leaves the window open: the test ends only by the close box or the exit button,
+    // never by a stray key.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void load();

@@ -47,6 +47,23 @@ TEST(Shuffle, ArrangesTheRangeOnceEachAndReseeds) {
     EXPECT_LE(pool.take(), 20);
 }
 
+TEST(Shuffle, TwoShufflesInTheSameInstantDiffer) {
+    // The clock hardly moves between two questions: reseeding from it must not restart
+    // the generator, or both would be arranged alike.
+    ClockRandom random(7);
+    ShufflePool pool;
+    pool.shuffle(10, 99, random);
+    const std::vector<int> first = contents(pool);
+    pool.shuffle(10, 99, random);
+    EXPECT_NE(contents(pool), first);
+
+    // The same instant stirred in twice still gives two different draws.
+    random.mix(12345);
+    const double a = random.next();
+    random.mix(12345);
+    EXPECT_NE(random.next(), a);
+}
+
 TEST(Shuffle, ExchangeRuleWithFixedDraws) {
     // All draws 0: each place in turn is exchanged with the first, so the first place ends
     // with hi and the others hold lo.. hi-1 in order.

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include "data/TextUtil.h"
@@ -207,11 +209,13 @@ TEST_F(SkillTestWindowTest, RightAndWrongAnswersAreRecorded) {
     EXPECT_EQ(labelText(w.get(), QStringLiteral("lk")), QStringLiteral("1"));
     EXPECT_EQ(pupil().currentSkill(), 1);
 
-    // A kind that keeps its question after a right answer.
+    // A kind that keeps its question after a right answer. Answered before the counter's
+    // next tick, it stores the seconds the counter still shows from the last question.
     k->renew = false;
     k->button->click();
     EXPECT_EQ(k->generated, 2);
     EXPECT_EQ(pupil().stat(0, Stat::Right), 2);
+    EXPECT_EQ(pupil().stat(0, Stat::Seconds), 70);
 
     // A refused answer records nothing.
     k->verdict = Verdict::Refused;
@@ -311,6 +315,16 @@ TEST_F(SkillTestWindowTest, ExitAndCloseClearTheMarker) {
     w->show();
     w->close();
     EXPECT_EQ(pupil(), before);
+
+    // Escape is not a way out: the window stays and the pupil stays in the test.
+    auto escaped = open();
+    chooseEntry(skills(escaped.get()), 2);
+    escaped->show();
+    QTest::keyClick(escaped.get(), Qt::Key_Escape);
+    QTest::keyClick(escaped->findChild<QLineEdit*>(QStringLiteral("td")), Qt::Key_Escape);
+    EXPECT_TRUE(escaped->isVisible());
+    EXPECT_EQ(pupil().currentSkill(), 3);
+    escaped->hide();
 }
 
 TEST_F(SkillTestWindowTest, OpensTheProgressWindows) {
@@ -321,9 +335,11 @@ TEST_F(SkillTestWindowTest, OpensTheProgressWindows) {
     env.fake.queueModal([&](QDialog* level) {
         for (const char* label : {"c", "c1", "cm"})
             handed.append(labelText(level, QLatin1String(label)));
+        handed.append(QString::number(level->findChild<QScrollBar*>(QStringLiteral("v"))->value()));
     });
     w->findChild<QPushButton*>(QStringLiteral("Command11"))->click();
-    EXPECT_EQ(handed, (QStringList{QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("7")}));
+    EXPECT_EQ(handed, (QStringList{QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("7"),
+                                   QStringLiteral("7")}));
     w->findChild<QPushButton*>(QStringLiteral("Command13"))->click();
     EXPECT_EQ(env.fake.modalWindows,
               (QStringList{QStringLiteral("Form14"), QStringLiteral("Form17")}));
