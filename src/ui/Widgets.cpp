@@ -2,15 +2,17 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace melvarin {
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                  int height) {
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                  int width, int height) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
@@ -24,8 +26,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     return l;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                        int height) {
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left,
+                        int top, int width, int height) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setGeometry(twipsRect(left, top, width, height));
@@ -33,7 +35,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
     return b;
 }
 
-QComboBox* makeDropDown(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+QComboBox* makeDropDown(QWidget* parent, const QString& name, int left, int top, int width,
+                        int height) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(false);
@@ -41,8 +44,8 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, int left, int top,
     return c;
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                       bool password) {
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width,
+                       int height, bool password) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setGeometry(twipsRect(left, top, width, height));
@@ -50,8 +53,8 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, int left, int top, 
     return e;
 }
 
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                     int height) {
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left,
+                     int top, int width, int height) {
     auto* f = new QGroupBox(caption, parent);
     f->setObjectName(name);
     f->setGeometry(twipsRect(left, top, width, height));
@@ -63,11 +66,28 @@ void fillOneToSix(QComboBox* list) {
     list->setCurrentIndex(-1);
 }
 
-void setupWindow(QDialog* window, const QString& name, const QString& caption, int width, int height) {
+namespace {
+// The windows close only by their close box or their own buttons: a stray Escape must not
+// end a pupil's test or the program.
+class IgnoreEscape : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
+
+void setupWindow(QDialog* window, const QString& name, const QString& caption, int width,
+                 int height) {
     window->setObjectName(name);
     window->setWindowTitle(caption);
     window->setLayoutDirection(Qt::RightToLeft);
     window->setFixedSize(twips(width), twips(height));
+    window->installEventFilter(new IgnoreEscape(window));
 }
 
 void handOver(QWidget* window, const QString& name, const QString& grade, const QString& cls,

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "LoginFixture.h"
+#include "login/Windows.h"
 #include "ui/Widgets.h"
 
 using namespace melvarin;
@@ -195,4 +196,15 @@ TEST(LoginLoad, OffersGradesAndClassesAndTakesToday) {
     }
     EXPECT_EQ(f.env.data->todayText(), QStringLiteral("1438/03/14    "));
     EXPECT_EQ(f.window.windowTitle(), QStringLiteral("برنامج Melvarin"));
+}
+
+TEST(LoginLoad, EscapeDoesNotCloseTheWindowNorTheTeacherMenu) {
+    LoginFixture f;
+    QTest::keyClick(f.child<QLineEdit>(QStringLiteral("te")), Qt::Key_Escape);
+    QTest::keyClick(&f.window, Qt::Key_Escape);
+    EXPECT_TRUE(f.window.isVisible());
+    auto menu = makeTeacherMenu();
+    menu->show();
+    QTest::keyClick(menu.get(), Qt::Key_Escape);
+    EXPECT_TRUE(menu->isVisible());
 }

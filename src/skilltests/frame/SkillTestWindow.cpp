@@ -1,7 +1,6 @@
 #include "skilltests/frame/SkillTestWindow.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,11 +232,6 @@ void SkillTestWindow::exitTest() {
 void SkillTestWindow::done(int result) {
     clearCurrentSkill();
     QDialog::done(result);
-}
-
-void SkillTestWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
 }
 
 void SkillTestWindow::showMyLevel() {

@@ -11,7 +11,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QKeyEvent;
 class QTimer;
 
 namespace melvarin {
@@ -86,11 +85,6 @@ public:
     static constexpr int kQuestionTop = 2280;
     static constexpr int kQuestionWidth = 12120;
     static constexpr int kQuestionHeight = 8520;
-
-protected:
-    // Escape leaves the window open: the test ends only by the close box or the exit button,
-    // never by a stray key.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void load();
