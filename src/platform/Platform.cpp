@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QUrl>
 
 #include <cstdlib>
@@ -31,6 +32,7 @@ void DesktopPlatform::message(QWidget* parent, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
     box.exec();
 }
 
@@ -39,6 +41,8 @@ std::optional<QString> DesktopPlatform::input(QWidget* parent, const QString& pr
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setLabelText(prompt);
     box.setTextEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+    box.setOkButtonText(QStringLiteral("موافق"));
+    box.setCancelButtonText(QStringLiteral("الغاء"));
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue();
 }
