@@ -95,7 +95,8 @@ void LoginWindow::listClass() {
     names_->clear();
     recordNumbers_.clear();
     DataFiles& data = dataFiles();
-    const int count = data.recordCount(fileNo);
+    // Whole records only: a damaged file's trailing part is no pupil.
+    const int count = data.wholeRecordCount(fileNo);
     for (int r = 1; r <= count; ++r) {
         const PupilRecord rec = data.readPupil(fileNo, r);
         if (recordNumbers_.size() > 50) {

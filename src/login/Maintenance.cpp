@@ -19,7 +19,8 @@ constexpr OldFormatExport kExports[] = {
 
 bool markNameParts(DataFiles& data, int grade, int cls) {
     const int fileNo = FileNo::classFile(grade, cls);
-    for (int r = 1; r <= data.recordCount(fileNo); ++r) {
+    // Whole records only, so a damaged file's trailing part is left as it is.
+    for (int r = 1; r <= data.wholeRecordCount(fileNo); ++r) {
         PupilRecord pupil = data.readPupil(fileNo, r);
         const QString mark = QStringLiteral("= %1 =").arg(r);
         pupil.setText(1, mark);

@@ -46,6 +46,16 @@ TEST(ListClass, StopsAt51NamesWithTheMessage51) {
     EXPECT_EQ(f.env.fake.messages, QStringList({"51"}));
 }
 
+TEST(ListClass, ListsOnlyWholeRecords) {
+    LoginFixture f;
+    f.env.addPupils(5, 2, numberedPupils(2));
+    // A damaged file: more than half a record at its end, which rounds the count up.
+    f.env.writeFileBytes("sf52.mdb", f.env.fileBytes("sf52.mdb") + QByteArray(600, 'x'));
+    f.choose(5, 2);
+    EXPECT_EQ(f.names()->count(), 2);
+    EXPECT_EQ(f.window.recordNumbers().size(), 2);
+}
+
 TEST(ListClass, AGradeAloneListsNothing) {
     LoginFixture f;
     f.env.addPupils(5, 1, numberedPupils(2));

@@ -129,6 +129,19 @@ TEST(MarkNameParts, MarksTheSecondAndFourthPartsWithTheRecordNumber) {
     EXPECT_EQ(f.env.data->readPupil(25, 1).fullName(), QStringLiteral("سعد = 1 = علي = 1 ="));
 }
 
+TEST(MarkNameParts, LeavesADamagedFilesTrailingPartAlone) {
+    LoginFixture f;
+    f.env.addPupils(2, 5, {TestEnvironment::pupil({"سعد"}, "1")});
+    const QByteArray tail(700, 'x');
+    f.env.writeFileBytes("sf25.mdb", f.env.fileBytes("sf25.mdb") + tail);
+    f.choose(2, 5);
+    f.click("Command1");
+    const QByteArray after = f.env.fileBytes("sf25.mdb");
+    ASSERT_EQ(after.size(), 1072 + tail.size());
+    EXPECT_EQ(after.mid(1072), tail);
+    EXPECT_EQ(f.env.data->readPupil(25, 1).fullName(), QStringLiteral("سعد = 1 = = 1 ="));
+}
+
 TEST(MarkNameParts, DoesNothingWithoutGradeAndClass) {
     LoginFixture f;
     f.env.addPupils(2, 5, {TestEnvironment::pupil({"سعد"}, "1")});
