@@ -78,9 +78,7 @@ bool LoginWindow::load(SingleInstance& instance) {
     DataFiles& data = dataFiles();
     data.setToday(platform().today());
     if (auto failed = data.openDataFiles()) {
-        platform().message(
-            this, QStringLiteral("تعذر فتح ملف البيانات \"%1\" او انشاؤه، ولا يمكن تشغيل البرنامج")
-                      .arg(*failed));
+        platform().message(this, Messages::fileUnavailable(*failed));
         return false;
     }
     fillOneToSix(grade_);
@@ -203,8 +201,14 @@ void LoginWindow::markNameParts() {
 }
 
 void LoginWindow::exportOldFormat() {
-    if (auto failed = melvarin::exportOldFormat(dataFiles()))
-        platform().message(this, QStringLiteral("تعذر الحفظ في الملف \"%1\"").arg(*failed));
+    const auto failed = melvarin::exportOldFormat(dataFiles());
+    if (!failed) return;
+    if (failed->opening) {
+        platform().message(this, Messages::fileUnavailable(failed->fileName));
+        platform().endProgram();
+        return;
+    }
+    platform().message(this, QStringLiteral("تعذر الحفظ في الملف \"%1\"").arg(failed->fileName));
 }
 
 }  // namespace melvarin

@@ -193,6 +193,20 @@ TEST(SingleInstance, ASecondCopyEndsWithoutTouchingAFile) {
     EXPECT_EQ(window.findChild<QComboBox*>("c")->count(), 0);
 }
 
+TEST(LoginLoad, ADataFileThatCannotBeHadIsNamedAndTheProgramEnds) {
+    TestEnvironment env(false);
+    // A folder where a class file should be can be neither opened nor created as a file.
+    ASSERT_TRUE(QDir(env.dir.path()).mkdir("sf23.mdb"));
+    QTemporaryDir lockDir;
+    SingleInstance instance(lockDir.filePath("melvarin.lock"));
+    LoginWindow window;
+    EXPECT_FALSE(window.load(instance));
+    EXPECT_EQ(
+        env.fake.messages,
+        QStringList({"تعذر فتح ملف البيانات \"sf23.mdb\" او انشاؤه، ولا يمكن تشغيل البرنامج"}));
+    EXPECT_EQ(window.findChild<QComboBox*>("c")->count(), 0);
+}
+
 TEST(LoginLoad, OffersGradesAndClassesAndTakesToday) {
     LoginFixture f;
     ASSERT_TRUE(f.loaded);

@@ -108,6 +108,17 @@ TEST(ExportOldFormat, ASecondExportReusesTheOpenFiles) {
     EXPECT_EQ(f.env.fileBytes("asf42.mdb"), oldRecordOf(pupils[0]) + oldRecordOf(changed));
 }
 
+TEST(ExportOldFormat, AnOldFormatFileThatCannotBeHadIsNamedAndTheProgramEnds) {
+    ExportFixture f({{"sf41.mdb", classBytes({pupilWithAnswers(1)})}});
+    ASSERT_TRUE(QDir(f.env.dir.path()).mkdir("asf42.mdb"));
+    f.exportOld();
+    EXPECT_EQ(
+        f.env.fake.messages,
+        QStringList({"تعذر فتح ملف البيانات \"asf42.mdb\" او انشاؤه، ولا يمكن تشغيل البرنامج"}));
+    EXPECT_EQ(f.env.fake.endCount, 1);
+    EXPECT_EQ(f.env.fileBytes("asf41.mdb").size(), 0);
+}
+
 TEST(MarkNameParts, MarksTheSecondAndFourthPartsWithTheRecordNumber) {
     LoginFixture f;
     f.env.addPupils(2, 5,
