@@ -176,6 +176,51 @@ TEST(TeacherBox, OtherKeysOnlyType) {
     EXPECT_EQ(f.child<QLineEdit>("tm")->text(), QStringLiteral("3619"));
 }
 
+TEST(LoginCodes, TheCodesOfTheSettingsFileReplaceTheBuiltInOnes) {
+    const QByteArray settings =
+        "[codes]\nteacherCode=1111\nmasterCode=2222\nsecondCode=3333\ndefaultPassword=4444\n";
+    struct Row {
+        const char* name;
+        const char* box;
+        const char* typed;
+        QStringList modals;
+        QStringList messages;
+    };
+    const Row rows[] = {
+        {"teacher code", "tm", "1111", {"Form4"}, {}},
+        {"built-in teacher code", "tm", "3619", {}, {kWrongPassword}},
+        {"second word", "tm", "3333", {}, {}},
+        {"built-in second word", "tm", "غضنث", {}, {kWrongPassword}},
+        {"master code, second half", "te", "2222", {"Form21"}, {}},
+        {"built-in master code, second half", "te", "9026", {}, {kWrongPassword}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoginFixture f(settings);
+        ASSERT_TRUE(f.loaded);
+        f.env.addPupils(5, 1, {TestEnvironment::pupil({"سعد"}, "77")});
+        f.choose(5, 1, 0);
+        f.type(row.box, QString::fromUtf8(row.typed));
+        if (QLatin1String(row.box) == QLatin1String("tm"))
+            QTest::keyClick(f.child("tm"), Qt::Key_Return);
+        else
+            f.click("Command7");
+        EXPECT_EQ(f.env.fake.modalWindows, row.modals);
+        EXPECT_EQ(f.env.fake.messages, row.messages);
+    }
+
+    // The name editor opens for the master code of the file and gives new pupils its password.
+    LoginFixture f(settings);
+    f.env.addPupils(5, 1, numberedPupils(2));
+    f.choose(5, 1, 0);
+    f.env.fake.queueInput(QStringLiteral("2222"));
+    QTest::mouseDClick(f.child("Label4"), Qt::LeftButton);
+    for (int i = 0; i < 4; ++i) f.type(QStringLiteral("nam_%1").arg(i), "x");
+    f.click("Command10");
+    EXPECT_EQ(f.env.fake.messages, QStringList({"تمت الاضافه"}));
+    EXPECT_EQ(f.env.data->readPupil(51, 3).password(), QStringLiteral("4444").leftJustified(40));
+}
+
 TEST(SingleInstance, ASecondCopyEndsWithoutTouchingAFile) {
     QTemporaryDir lockDir;
     const QString lockPath = lockDir.filePath("melvarin.lock");
