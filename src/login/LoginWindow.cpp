@@ -45,7 +45,6 @@ LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("كلمة السر"), 3000, 3120, 855, 255);
     makeLabel(this, QStringLiteral("Label6_3"), enterHint, 840, 2640);
     password_ = makeTextBox(this, QStringLiteral("te"), 1320, 3000, 1215, 375, true);
-    password_->setAlignment(Qt::AlignRight);
     firstHalf_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("النصف الاول"), 5160,
                             3720, 975, 615);
     secondHalf_ = makeButton(this, QStringLiteral("Command7"), QStringLiteral("النصف الثاني"), 2280,
@@ -53,7 +52,11 @@ LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("المعلم"), 4320, 5520, 855, 255);
     makeLabel(this, QStringLiteral("Label6_4"), enterHint, 1800, 5040);
     teacher_ = makeTextBox(this, QStringLiteral("tm"), 1800, 5400, 2175, 375, true);
-    teacher_->setAlignment(Qt::AlignRight);
+    for (QLineEdit* box : {password_, teacher_}) {
+        box->setAlignment(Qt::AlignRight);
+        // Typed characters show as "*", not as the style's dots.
+        box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

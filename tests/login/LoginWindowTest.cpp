@@ -176,6 +176,14 @@ TEST(TeacherBox, OtherKeysOnlyType) {
     EXPECT_EQ(f.child<QLineEdit>("tm")->text(), QStringLiteral("3619"));
 }
 
+TEST(LoginLoad, BothCodeBoxesShowAStarForEachCharacter) {
+    LoginFixture f;
+    for (const char* box : {"te", "tm"}) {
+        f.type(box, "36a");
+        EXPECT_EQ(f.child<QLineEdit>(box)->displayText(), QStringLiteral("***")) << box;
+    }
+}
+
 TEST(LoginCodes, TheCodesOfTheSettingsFileReplaceTheBuiltInOnes) {
     const QByteArray settings =
         "[codes]\nteacherCode=1111\nmasterCode=2222\nsecondCode=3333\ndefaultPassword=4444\n";
