@@ -1,6 +1,7 @@
 #include "login/LoginWindow.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,11 @@ bool LoginWindow::load(SingleInstance& instance) {
     fillOneToSix(grade_);
     fillOneToSix(class_);
     return true;
+}
+
+void LoginWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) return;
+    QDialog::keyPressEvent(event);
 }
 
 void LoginWindow::listClass() {

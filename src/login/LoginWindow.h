@@ -5,6 +5,7 @@
 #include <array>
 
 class QComboBox;
+class QKeyEvent;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,10 @@ public:
     void listClass();
     // Pupil record numbers of the name list's entries, as 40-character texts.
     const QStringList& recordNumbers() const { return recordNumbers_; }
+
+protected:
+    // Escape does not close the start-up window: with it the program would end.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void loginFirstHalf();

@@ -176,6 +176,13 @@ TEST(TeacherBox, OtherKeysOnlyType) {
     EXPECT_EQ(f.child<QLineEdit>("tm")->text(), QStringLiteral("3619"));
 }
 
+TEST(LoginLoad, EscapeLeavesTheWindowOpen) {
+    LoginFixture f;
+    for (const char* box : {"te", "tm"}) QTest::keyClick(f.child(box), Qt::Key_Escape);
+    QTest::keyClick(&f.window, Qt::Key_Escape);
+    EXPECT_TRUE(f.window.isVisible());
+}
+
 TEST(LoginLoad, BothCodeBoxesShowAStarForEachCharacter) {
     LoginFixture f;
     for (const char* box : {"te", "tm"}) {
