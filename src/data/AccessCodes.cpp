@@ -11,7 +11,11 @@ AccessCodes AccessCodes::load(const QString& folder) {
     if (!QFileInfo::exists(path)) return codes;
     QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("codes"));
-    auto read = [&](const char* key, QString& into) { into = ini.value(QLatin1String(key), into).toString(); };
+    // A key left blank keeps its default: a blank code would let an empty box through.
+    auto read = [&](const char* key, QString& into) {
+        const QString value = ini.value(QLatin1String(key)).toString();
+        if (!value.trimmed().isEmpty()) into = value;
+    };
     read("defaultPassword", codes.defaultPassword);
     read("teacherCode", codes.teacherCode);
     read("masterCode", codes.masterCode);

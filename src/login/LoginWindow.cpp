@@ -45,7 +45,6 @@ LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("كلمة السر"), 3000, 3120, 855, 255);
     makeLabel(this, QStringLiteral("Label6_3"), enterHint, 840, 2640);
     password_ = makeTextBox(this, QStringLiteral("te"), 1320, 3000, 1215, 375, true);
-    password_->setAlignment(Qt::AlignRight);
     firstHalf_ = makeButton(this, QStringLiteral("Command6"), QStringLiteral("النصف الاول"), 5160,
                             3720, 975, 615);
     secondHalf_ = makeButton(this, QStringLiteral("Command7"), QStringLiteral("النصف الثاني"), 2280,
@@ -53,7 +52,11 @@ LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("المعلم"), 4320, 5520, 855, 255);
     makeLabel(this, QStringLiteral("Label6_4"), enterHint, 1800, 5040);
     teacher_ = makeTextBox(this, QStringLiteral("tm"), 1800, 5400, 2175, 375, true);
-    teacher_->setAlignment(Qt::AlignRight);
+    for (QLineEdit* box : {password_, teacher_}) {
+        box->setAlignment(Qt::AlignRight);
+        // Typed characters show as "*", not as the style's dots.
+        box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -78,9 +81,7 @@ bool LoginWindow::load(SingleInstance& instance) {
     DataFiles& data = dataFiles();
     data.setToday(platform().today());
     if (auto failed = data.openDataFiles()) {
-        platform().message(
-            this, QStringLiteral("تعذر فتح ملف البيانات \"%1\" او انشاؤه، ولا يمكن تشغيل البرنامج")
-                      .arg(*failed));
+        platform().message(this, Messages::fileUnavailable(*failed));
         return false;
     }
     fillOneToSix(grade_);
@@ -95,7 +96,8 @@ void LoginWindow::listClass() {
     names_->clear();
     recordNumbers_.clear();
     DataFiles& data = dataFiles();
-    const int count = data.recordCount(fileNo);
+    // Whole records only: a damaged file's trailing part is no pupil.
+    const int count = data.wholeRecordCount(fileNo);
     for (int r = 1; r <= count; ++r) {
         const PupilRecord rec = data.readPupil(fileNo, r);
         if (recordNumbers_.size() > 50) {
@@ -202,8 +204,14 @@ void LoginWindow::markNameParts() {
 }
 
 void LoginWindow::exportOldFormat() {
-    if (auto failed = melvarin::exportOldFormat(dataFiles()))
-        platform().message(this, QStringLiteral("تعذر الحفظ في الملف \"%1\"").arg(*failed));
+    const auto failed = melvarin::exportOldFormat(dataFiles());
+    if (!failed) return;
+    if (failed->opening) {
+        platform().message(this, Messages::fileUnavailable(failed->fileName));
+        platform().endProgram();
+        return;
+    }
+    platform().message(this, QStringLiteral("تعذر الحفظ في الملف \"%1\"").arg(failed->fileName));
 }
 
 }  // namespace melvarin

@@ -19,7 +19,8 @@ constexpr OldFormatExport kExports[] = {
 
 bool markNameParts(DataFiles& data, int grade, int cls) {
     const int fileNo = FileNo::classFile(grade, cls);
-    for (int r = 1; r <= data.recordCount(fileNo); ++r) {
+    // Whole records only, so a damaged file's trailing part is left as it is.
+    for (int r = 1; r <= data.wholeRecordCount(fileNo); ++r) {
         PupilRecord pupil = data.readPupil(fileNo, r);
         const QString mark = QStringLiteral("= %1 =").arg(r);
         pupil.setText(1, mark);
@@ -29,17 +30,18 @@ bool markNameParts(DataFiles& data, int grade, int cls) {
     return true;
 }
 
-std::optional<QString> exportOldFormat(DataFiles& data) {
+std::optional<ExportFailure> exportOldFormat(DataFiles& data) {
     // A second export in the same run finds the files still open and reuses them.
     for (const auto& e : kExports) {
         const QString name = QString::fromLatin1(e.fileName);
-        if (!data.openFile(e.fileNo, name, OldPupilRecord::Size)) return name;
+        if (!data.openFile(e.fileNo, name, OldPupilRecord::Size)) return ExportFailure{name, true};
     }
     for (const auto& e : kExports) {
         const int classFile = FileNo::classFile(e.grade, e.cls);
         for (int r = 1; r <= data.classCount(e.grade, e.cls); ++r) {
             const OldPupilRecord old = OldPupilRecord::fromPupil(data.readPupil(classFile, r));
-            if (!data.write(e.fileNo, r, old)) return QString::fromLatin1(e.fileName);
+            if (!data.write(e.fileNo, r, old))
+                return ExportFailure{QString::fromLatin1(e.fileName), false};
         }
     }
     return std::nullopt;

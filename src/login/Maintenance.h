@@ -12,10 +12,15 @@ class DataFiles;
 // written.
 bool markNameParts(DataFiles& data, int grade, int cls);
 
+struct ExportFailure {
+    QString fileName;
+    // True when the file could be neither opened nor created; false when a write failed.
+    bool opening = false;
+};
+
 // Copies classes 4/1, 4/2, 5/1 and 5/2 into the older record format (asf41.mdb ... asf52.mdb),
 // as many records as each class held at start-up. The old files are written over from
-// record 1 and stay open for the rest of the run. Returns the name of a file that could not
-// be opened or written.
-std::optional<QString> exportOldFormat(DataFiles& data);
+// record 1 and stay open for the rest of the run.
+std::optional<ExportFailure> exportOldFormat(DataFiles& data);
 
 }  // namespace melvarin

@@ -9,6 +9,11 @@ namespace Messages {
 inline QString writeFailed() {
     return QStringLiteral("تعذر الحفظ في الملف");
 }
+// A data file that can be neither opened nor created: the program cannot go on without it.
+inline QString fileUnavailable(const QString& fileName) {
+    return QStringLiteral("تعذر فتح ملف البيانات \"%1\" او انشاؤه، ولا يمكن تشغيل البرنامج")
+        .arg(fileName);
+}
 inline QString classFull() {
     return QStringLiteral("لا يتسع الفصل لاكثر من 51 طالبا");
 }

@@ -11,20 +11,26 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QUrl>
-
 #include <cstdlib>
 
 namespace melvarin {
 
 namespace {
 Platform* g_platform = nullptr;
+
+// The boxes speak Arabic like every other text of the program, whatever the system's language.
+QString okText() {
+    return QStringLiteral("موافق");
 }
+}  // namespace
 
 Platform& platform() {
     Q_ASSERT(g_platform);
     return *g_platform;
 }
-void setPlatform(Platform* p) { g_platform = p; }
+void setPlatform(Platform* p) {
+    g_platform = p;
+}
 
 void DesktopPlatform::message(QWidget* parent, const QString& text) {
     QMessageBox box(parent);
@@ -32,7 +38,7 @@ void DesktopPlatform::message(QWidget* parent, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
+    box.button(QMessageBox::Ok)->setText(okText());
     box.exec();
 }
 
@@ -41,13 +47,15 @@ std::optional<QString> DesktopPlatform::input(QWidget* parent, const QString& pr
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setLabelText(prompt);
     box.setTextEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
-    box.setOkButtonText(QStringLiteral("موافق"));
+    box.setOkButtonText(okText());
     box.setCancelButtonText(QStringLiteral("الغاء"));
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue();
 }
 
-void DesktopPlatform::showModal(QDialog* window) { window->exec(); }
+void DesktopPlatform::showModal(QDialog* window) {
+    window->exec();
+}
 
 std::unique_ptr<QPrinter> DesktopPlatform::printer(QWidget*) {
     if (QPrinterInfo::defaultPrinter().isNull()) return nullptr;
@@ -65,8 +73,12 @@ void DesktopPlatform::endProgram() {
     std::exit(0);
 }
 
-QDate DesktopPlatform::today() { return QDate::currentDate(); }
+QDate DesktopPlatform::today() {
+    return QDate::currentDate();
+}
 
-double DesktopPlatform::secondsSinceMidnight() { return QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0; }
+double DesktopPlatform::secondsSinceMidnight() {
+    return QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0;
+}
 
 }  // namespace melvarin

@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "data/ClassSlots.h"
 #include "data/DataFiles.h"
@@ -19,8 +20,8 @@ TEST(OpenDataFiles, CreatesEveryFileEmptyInAnEmptyFolder) {
         EXPECT_TRUE(files.contains(DataFiles::classFileName(g, 1)));
         for (int c = 1; c <= 6; ++c) EXPECT_EQ(env.data->classCount(g, c), 0);
     }
-    for (const char* name : {"tlab.mdb", "msand.mdb", "مهارات.mdb", "مهارات2.mdb", "مهارات3.mdb", "مهارات4.mdb",
-                             "مهارات6.mdb"})
+    for (const char* name : {"tlab.mdb", "msand.mdb", "مهارات.mdb", "مهارات2.mdb", "مهارات3.mdb",
+                             "مهارات4.mdb", "مهارات6.mdb"})
         EXPECT_TRUE(files.contains(QString::fromUtf8(name))) << name;
     for (int g = 2; g <= 6; ++g) EXPECT_EQ(env.data->skillCount(g), 0);
 }
@@ -49,8 +50,9 @@ TEST(OpenDataFiles, CountsRoundTheQuotientOfOddLengths) {
 
 TEST(RecordAccess, ReadAndWritePastTheEnd) {
     TestEnvironment env;
-    env.addPupils(5, 2, {TestEnvironment::pupil({"a"}, "1"), TestEnvironment::pupil({"b"}, "2"),
-                         TestEnvironment::pupil({"c"}, "3")});
+    env.addPupils(5, 2,
+                  {TestEnvironment::pupil({"a"}, "1"), TestEnvironment::pupil({"b"}, "2"),
+                   TestEnvironment::pupil({"c"}, "3")});
     EXPECT_EQ(env.data->recordCount(52), 3);
     EXPECT_EQ(env.data->readPupil(52, 5), PupilRecord());
     EXPECT_EQ(env.fileBytes("sf52.mdb").size(), 3 * 1072);
@@ -122,10 +124,17 @@ TEST(AccessCodes, DefaultsAndSettingsFile) {
         EXPECT_EQ(env.data->codes().secondCode, QStringLiteral("غضنث"));
     }
     TestEnvironment env(false);
-    env.writeFileBytes(QStringLiteral("melvarin.ini"), QByteArray("[codes]\nteacherCode=7777\n"));
+    env.writeFileBytes(QStringLiteral("melvarin.ini"),
+                       QByteArray("[codes]\nteacherCode=7777\nmasterCode=\nsecondCode=\"  \"\n"
+                                  "defaultPassword=\xD8\xA8\xD8\xA8\n"));
     DataFiles files(env.dir.path());
     EXPECT_EQ(files.codes().teacherCode, QStringLiteral("7777"));
+    // Blank keys keep the built-in codes.
     EXPECT_EQ(files.codes().masterCode, QStringLiteral("9026"));
+    EXPECT_EQ(files.codes().secondCode, QStringLiteral("غضنث"));
+    EXPECT_EQ(files.codes().defaultPassword, QStringLiteral("بب"));
+    // Reading the codes leaves the folder as it was.
+    EXPECT_EQ(QDir(env.dir.path()).entryList(QDir::Files), QStringList({"melvarin.ini"}));
 }
 
 TEST(ClassSlots, LoadsWholeRecordsIntoSlots) {

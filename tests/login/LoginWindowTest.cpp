@@ -47,6 +47,16 @@ TEST(ListClass, StopsAt51NamesWithTheMessage51) {
     EXPECT_EQ(f.env.fake.messages, QStringList({"51"}));
 }
 
+TEST(ListClass, ListsOnlyWholeRecords) {
+    LoginFixture f;
+    f.env.addPupils(5, 2, numberedPupils(2));
+    // A damaged file: more than half a record at its end, which rounds the count up.
+    f.env.writeFileBytes("sf52.mdb", f.env.fileBytes("sf52.mdb") + QByteArray(600, 'x'));
+    f.choose(5, 2);
+    EXPECT_EQ(f.names()->count(), 2);
+    EXPECT_EQ(f.window.recordNumbers().size(), 2);
+}
+
 TEST(ListClass, AGradeAloneListsNothing) {
     LoginFixture f;
     f.env.addPupils(5, 1, numberedPupils(2));
@@ -167,6 +177,66 @@ TEST(TeacherBox, OtherKeysOnlyType) {
     EXPECT_EQ(f.child<QLineEdit>("tm")->text(), QStringLiteral("3619"));
 }
 
+TEST(LoginLoad, EscapeLeavesTheWindowOpen) {
+    LoginFixture f;
+    for (const char* box : {"te", "tm"}) QTest::keyClick(f.child(box), Qt::Key_Escape);
+    QTest::keyClick(&f.window, Qt::Key_Escape);
+    EXPECT_TRUE(f.window.isVisible());
+}
+
+TEST(LoginLoad, BothCodeBoxesShowAStarForEachCharacter) {
+    LoginFixture f;
+    for (const char* box : {"te", "tm"}) {
+        f.type(box, "36a");
+        EXPECT_EQ(f.child<QLineEdit>(box)->displayText(), QStringLiteral("***")) << box;
+    }
+}
+
+TEST(LoginCodes, TheCodesOfTheSettingsFileReplaceTheBuiltInOnes) {
+    const QByteArray settings =
+        "[codes]\nteacherCode=1111\nmasterCode=2222\nsecondCode=3333\ndefaultPassword=4444\n";
+    struct Row {
+        const char* name;
+        const char* box;
+        const char* typed;
+        QStringList modals;
+        QStringList messages;
+    };
+    const Row rows[] = {
+        {"teacher code", "tm", "1111", {"Form4"}, {}},
+        {"built-in teacher code", "tm", "3619", {}, {kWrongPassword}},
+        {"second word", "tm", "3333", {}, {}},
+        {"built-in second word", "tm", "غضنث", {}, {kWrongPassword}},
+        {"master code, second half", "te", "2222", {"Form21"}, {}},
+        {"built-in master code, second half", "te", "9026", {}, {kWrongPassword}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoginFixture f(settings);
+        ASSERT_TRUE(f.loaded);
+        f.env.addPupils(5, 1, {TestEnvironment::pupil({"سعد"}, "77")});
+        f.choose(5, 1, 0);
+        f.type(row.box, QString::fromUtf8(row.typed));
+        if (QLatin1String(row.box) == QLatin1String("tm"))
+            QTest::keyClick(f.child("tm"), Qt::Key_Return);
+        else
+            f.click("Command7");
+        EXPECT_EQ(f.env.fake.modalWindows, row.modals);
+        EXPECT_EQ(f.env.fake.messages, row.messages);
+    }
+
+    // The name editor opens for the master code of the file and gives new pupils its password.
+    LoginFixture f(settings);
+    f.env.addPupils(5, 1, numberedPupils(2));
+    f.choose(5, 1, 0);
+    f.env.fake.queueInput(QStringLiteral("2222"));
+    QTest::mouseDClick(f.child("Label4"), Qt::LeftButton);
+    for (int i = 0; i < 4; ++i) f.type(QStringLiteral("nam_%1").arg(i), "x");
+    f.click("Command10");
+    EXPECT_EQ(f.env.fake.messages, QStringList({"تمت الاضافه"}));
+    EXPECT_EQ(f.env.data->readPupil(51, 3).password(), QStringLiteral("4444").leftJustified(40));
+}
+
 TEST(SingleInstance, ASecondCopyEndsWithoutTouchingAFile) {
     QTemporaryDir lockDir;
     const QString lockPath = lockDir.filePath("melvarin.lock");
@@ -184,6 +254,20 @@ TEST(SingleInstance, ASecondCopyEndsWithoutTouchingAFile) {
     EXPECT_EQ(window.findChild<QComboBox*>("c")->count(), 0);
 }
 
+TEST(LoginLoad, ADataFileThatCannotBeHadIsNamedAndTheProgramEnds) {
+    TestEnvironment env(false);
+    // A folder where a class file should be can be neither opened nor created as a file.
+    ASSERT_TRUE(QDir(env.dir.path()).mkdir("sf23.mdb"));
+    QTemporaryDir lockDir;
+    SingleInstance instance(lockDir.filePath("melvarin.lock"));
+    LoginWindow window;
+    EXPECT_FALSE(window.load(instance));
+    EXPECT_EQ(
+        env.fake.messages,
+        QStringList({"تعذر فتح ملف البيانات \"sf23.mdb\" او انشاؤه، ولا يمكن تشغيل البرنامج"}));
+    EXPECT_EQ(window.findChild<QComboBox*>("c")->count(), 0);
+}
+
 TEST(LoginLoad, OffersGradesAndClassesAndTakesToday) {
     LoginFixture f;
     ASSERT_TRUE(f.loaded);
@@ -198,11 +282,7 @@ TEST(LoginLoad, OffersGradesAndClassesAndTakesToday) {
     EXPECT_EQ(f.window.windowTitle(), QStringLiteral("برنامج Melvarin"));
 }
 
-TEST(LoginLoad, EscapeDoesNotCloseTheWindowNorTheTeacherMenu) {
-    LoginFixture f;
-    QTest::keyClick(f.child<QLineEdit>(QStringLiteral("te")), Qt::Key_Escape);
-    QTest::keyClick(&f.window, Qt::Key_Escape);
-    EXPECT_TRUE(f.window.isVisible());
+TEST(LoginLoad, EscapeDoesNotCloseTheTeacherMenu) {
     auto menu = makeTeacherMenu();
     menu->show();
     QTest::keyClick(menu.get(), Qt::Key_Escape);

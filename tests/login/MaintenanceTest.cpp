@@ -108,6 +108,17 @@ TEST(ExportOldFormat, ASecondExportReusesTheOpenFiles) {
     EXPECT_EQ(f.env.fileBytes("asf42.mdb"), oldRecordOf(pupils[0]) + oldRecordOf(changed));
 }
 
+TEST(ExportOldFormat, AnOldFormatFileThatCannotBeHadIsNamedAndTheProgramEnds) {
+    ExportFixture f({{"sf41.mdb", classBytes({pupilWithAnswers(1)})}});
+    ASSERT_TRUE(QDir(f.env.dir.path()).mkdir("asf42.mdb"));
+    f.exportOld();
+    EXPECT_EQ(
+        f.env.fake.messages,
+        QStringList({"تعذر فتح ملف البيانات \"asf42.mdb\" او انشاؤه، ولا يمكن تشغيل البرنامج"}));
+    EXPECT_EQ(f.env.fake.endCount, 1);
+    EXPECT_EQ(f.env.fileBytes("asf41.mdb").size(), 0);
+}
+
 TEST(MarkNameParts, MarksTheSecondAndFourthPartsWithTheRecordNumber) {
     LoginFixture f;
     f.env.addPupils(2, 5,
@@ -127,6 +138,19 @@ TEST(MarkNameParts, MarksTheSecondAndFourthPartsWithTheRecordNumber) {
     }
     EXPECT_EQ(f.env.fileBytes("sf25.mdb"), expected);
     EXPECT_EQ(f.env.data->readPupil(25, 1).fullName(), QStringLiteral("سعد = 1 = علي = 1 ="));
+}
+
+TEST(MarkNameParts, LeavesADamagedFilesTrailingPartAlone) {
+    LoginFixture f;
+    f.env.addPupils(2, 5, {TestEnvironment::pupil({"سعد"}, "1")});
+    const QByteArray tail(700, 'x');
+    f.env.writeFileBytes("sf25.mdb", f.env.fileBytes("sf25.mdb") + tail);
+    f.choose(2, 5);
+    f.click("Command1");
+    const QByteArray after = f.env.fileBytes("sf25.mdb");
+    ASSERT_EQ(after.size(), 1072 + tail.size());
+    EXPECT_EQ(after.mid(1072), tail);
+    EXPECT_EQ(f.env.data->readPupil(25, 1).fullName(), QStringLiteral("سعد = 1 = = 1 ="));
 }
 
 TEST(MarkNameParts, DoesNothingWithoutGradeAndClass) {
