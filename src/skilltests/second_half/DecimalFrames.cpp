@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "skilltests/second_half/AnswerBoxes.h"
 #include "ui/Widgets.h"
@@ -35,6 +36,18 @@ void paintDigitGreen(QLabel* digit, bool green) {
         palette.setColor(QPalette::Window, kGreenDigit);
         digit->setPalette(palette);
     }
+}
+
+// Keeps the right of a number of a written column clear for the decimals it lacks (up to
+// three, and the point itself for a whole number), so that the numbers of the column stand
+// point over point and units over units.
+void alignOnThePoint(QLabel* number) {
+    const QString text = number->text();
+    const int point = text.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(text.size()) - point - 1;
+    QString missing = point < 0 ? QStringLiteral(".") : QString();
+    missing += QString(std::max(0, 3 - decimals), QLatin1Char('0'));
+    number->setContentsMargins(0, 0, number->fontMetrics().horizontalAdvance(missing), 0);
 }
 
 void makeRule(QWidget* parent, const QString& name, int left, int top, int width) {
@@ -179,7 +192,6 @@ SumAndDifferenceFrame::SumAndDifferenceFrame(QWidget* parent)
         for (int row = 0; row < 2; ++row) {
             numbers_ << makeLabel(this, arrayName(QStringLiteral("af6"), 2 * c + row), QString(),
                                   left + 480, 1200 + row * 600, 2400, 495);
-            // Units over units, as the numbers are written on paper.
             numbers_.last()->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         }
         makeLabel(this, QLatin1String(column.sign), QString::fromUtf16(column.signText),
@@ -197,6 +209,7 @@ void SumAndDifferenceFrame::generate(QuestionContext& context) {
     show();
     const SumAndDifferenceQuestion q = makeSumAndDifference(context.random);
     showQuestion({q.shown.begin(), q.shown.end()}, q.keys);
+    for (QLabel* number : numbers_) alignOnThePoint(number);
 }
 
 }  // namespace melvarin

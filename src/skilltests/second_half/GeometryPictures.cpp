@@ -81,9 +81,12 @@ void paintRuler(QPainter& p, QPointF from, QPointF to, QPointF awayFrom, double 
     p.save();
     p.translate(from);
     p.rotate(angle);
-    // The ruler lies on the local side (positive or negative y) that the third point is not on.
-    const QPointF local = p.transform().inverted().map(awayFrom);
-    const double side = local.y() > 0 ? -1.0 : 1.0;
+    // The ruler lies on the local side (positive or negative y) that the third point is not
+    // on. Worked out in the picture's own coordinates, so that a painter already scaled (for
+    // a larger copy of the picture) puts it on the same side.
+    const QPointF toThird = awayFrom - from;
+    const double thirdSide = d.x() * toThird.y() - d.y() * toThird.x();
+    const double side = thirdSide > 0 ? -1.0 : 1.0;
     const double width = 6 * mm;
     const double length = cm * 10 * mm;
     const QRectF body(-2.5 * mm, side > 0 ? 0 : -width, length + 5 * mm, width);

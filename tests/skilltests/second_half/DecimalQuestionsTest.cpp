@@ -362,3 +362,36 @@ TEST(DecimalFromWords, FrameShowsTheWordsAndFocusesAWrongAnswer) {
     answer->setText(QStringLiteral("12.345"));
     EXPECT_EQ(frame->judge(w.context), Verdict::Right);
 }
+
+// The numbers of a written sum or difference stand point over point, whatever decimals each
+// has, as the pupil would write them on paper.
+TEST(SumAndDifference, ColumnsStandPointOverPoint) {
+    KindHarness w;
+    auto* frame = new SumAndDifferenceFrame(&w.top);
+    w.top.show();
+    // Where the decimal point of a shown number stands (the right of its units for a whole one).
+    const auto pointAt = [frame](int i) {
+        auto* number = frame->findChild<QLabel*>(QStringLiteral("af6_%1").arg(i));
+        const QString text = number->text();
+        const int point = text.indexOf(QLatin1Char('.'));
+        const QString decimals = point < 0 ? QString() : text.mid(point);
+        return number->x() + number->width() - number->contentsMargins().right() -
+               number->fontMetrics().horizontalAdvance(decimals);
+    };
+    struct Row {
+        const char* name;
+        std::array<double, 4> draws;
+    };
+    const Row rows[] = {
+        {"two and three decimals, one and three",
+         {sumDraw(512.25), sumDraw(45.125), sumDraw(334.6), sumDraw(328.029)}},
+        {"whole numbers beside decimals", {0.0, sumDraw(45.125), sumDraw(700.5), sumDraw(10)}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (double r : row.draws) w.random.queue(r);
+        frame->generate(w.context);
+        EXPECT_NEAR(pointAt(0), pointAt(1), 1);
+        EXPECT_NEAR(pointAt(2), pointAt(3), 1);
+    }
+}
