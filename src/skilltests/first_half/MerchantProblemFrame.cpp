@@ -9,7 +9,6 @@
 namespace melvarin {
 
 namespace {
-constexpr int kRight = 11400;
 
 QString labelArray(int i) {
     return arrayName(QStringLiteral("Label16"), i);
@@ -26,15 +25,15 @@ MerchantProblemFrame::MerchantProblemFrame(QWidget* parent) : QuestionFrameOf(pa
     placeRow({makeWord(this, labelArray(0), QStringLiteral("استورد تاجر جوالات")), numbers_[0],
               makeWord(this, QStringLiteral("Label19"), QStringLiteral("جوال ثمن الواحد منها")),
               numbers_[1], makeWord(this, QStringLiteral("Label21"), QStringLiteral("ريال"))},
-             kRight, 600);
+             kQuestionRightEdge, 600);
     placeRow({makeWord(this, QStringLiteral("Label20"), QStringLiteral("فاذا باع الجوالات بمبلغ")),
               numbers_[2],
               makeWord(this, QStringLiteral("Label22"),
                        QStringLiteral("ريالا . فكم تكلفت الجوالات وكم كان ربحه  ؟"))},
-             kRight, 1320);
+             kQuestionRightEdge, 1320);
     placeRow({makeWord(this, QStringLiteral("Label18"), QStringLiteral("تكلفة الجوالات")),
               boxes_[0], makeWord(this, QStringLiteral("Label25"), QStringLiteral("ريال"))},
-             kRight, 2160);
+             kQuestionRightEdge, 2160);
     placeRow({makeWord(this, QStringLiteral("Label17"), QStringLiteral("ربح التاجر من الجوالات")),
               boxes_[1], makeWord(this, QStringLiteral("Label26"), QStringLiteral("ريال"))},
              5640, 2160);
@@ -47,12 +46,12 @@ MerchantProblemFrame::MerchantProblemFrame(QWidget* parent) : QuestionFrameOf(pa
     placeRow({makeWord(this, labelArray(1), QStringLiteral("اراد ان يتصدق التاجر بمبلغ قدره")),
               numbers_[3], makeWord(this, labelArray(2), QStringLiteral("ريال  .  على")),
               numbers_[4], makeWord(this, labelArray(3), QStringLiteral("اسرة محتاجه بالتساوي"))},
-             kRight, 3480);
+             kQuestionRightEdge, 3480);
     placeRow({makeWord(this, labelArray(4),
                        QStringLiteral("فكم نصيب كل اسره  وكم  ريال بقي معه من المبلغ  ؟"))},
-             kRight, 4200);
+             kQuestionRightEdge, 4200);
     placeRow({makeWord(this, QStringLiteral("Label23"), QStringLiteral("نصيب كل اسره")), boxes_[2]},
-             kRight, 5040);
+             kQuestionRightEdge, 5040);
     placeRow({makeWord(this, arrayName(QStringLiteral("Label24"), 0),
                        QStringLiteral("بقي مع التاجر من المبلغ")),
               boxes_[3]},
@@ -68,7 +67,7 @@ MerchantProblemFrame::MerchantProblemFrame(QWidget* parent) : QuestionFrameOf(pa
         marker->hide();
         markers_.append(marker);
     }
-    addAnswerButton(QStringLiteral("Command7"), 480, 7440);
+    addAnswerButton(QStringLiteral("Command7"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void MerchantProblemFrame::hideMarkers() {

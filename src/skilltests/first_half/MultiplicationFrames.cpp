@@ -9,11 +9,8 @@
 namespace melvarin {
 
 namespace {
-// Every frame of these kinds reads right to left from the same edge, its instruction on top.
-constexpr int kRight = 11400;
+// The instruction of every frame of these kinds stands on this row.
 constexpr int kTitleRow = 720;
-constexpr int kButtonLeft = 480;
-constexpr int kButtonTop = 7440;
 }  // namespace
 
 MultiplicationPropertiesFrame::MultiplicationPropertiesFrame(QWidget* parent)
@@ -22,7 +19,7 @@ MultiplicationPropertiesFrame::MultiplicationPropertiesFrame(QWidget* parent)
     useQuestionFont(this);
     placeRow({makeWord(this, QStringLiteral("Label15"),
                        QStringLiteral("استخدم خواص الضرب لتحصل على النتيجه بدون قلم"))},
-             kRight, kTitleRow);
+             kQuestionRightEdge, kTitleRow);
     for (int i = 0; i < MultiplicationPropertiesQuestion::kExpressions; ++i) {
         QLabel* expression = makeLeftToRight(this, arrayName(QStringLiteral("ak"), i),
                                              MultiplicationPropertiesQuestion::caption(i));
@@ -33,7 +30,7 @@ MultiplicationPropertiesFrame::MultiplicationPropertiesFrame(QWidget* parent)
     answer_ = makeAnswerBox(this, QStringLiteral("Te6"), 1695);
     placeRow({makeWord(this, arrayName(QStringLiteral("ll"), 9), QStringLiteral("=")), answer_},
              6840, 2280);
-    addAnswerButton(QStringLiteral("Command6"), kButtonLeft, kButtonTop);
+    addAnswerButton(QStringLiteral("Command6"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void MultiplicationPropertiesFrame::generate(QuestionContext& context) {
@@ -51,7 +48,7 @@ LongMultiplicationFrame::LongMultiplicationFrame(QWidget* parent)
     useQuestionFont(this);
     placeRow({makeWord(this, QStringLiteral("Label10"),
                        QStringLiteral("اضرب العددين بورقه خارجيه ثم اكتب الجواب"))},
-             kRight, kTitleRow);
+             kQuestionRightEdge, kTitleRow);
     // Written as on paper: the factors one above the other, the sign beside the second,
     // a line under them and the product below it.
     first_ = makeNumberLabel(this, arrayName(QStringLiteral("a"), 0), 1815);
@@ -64,7 +61,7 @@ LongMultiplicationFrame::LongMultiplicationFrame(QWidget* parent)
     line->setGeometry(twipsRect(5280, 2760, 2520, 60));
     makeWord(this, QStringLiteral("Label3"), QStringLiteral("="))->move(twips(7920), twips(3000));
     answer_ = makeTextBox(this, QStringLiteral("Te1"), 5880, 2940, 1815, 495);
-    addAnswerButton(QStringLiteral("Command2"), kButtonLeft, kButtonTop);
+    addAnswerButton(QStringLiteral("Command2"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void LongMultiplicationFrame::generate(QuestionContext& context) {
@@ -84,7 +81,7 @@ DivisionWithRemainderFrame::DivisionWithRemainderFrame(QWidget* parent)
     placeRow(
         {makeWord(this, QStringLiteral("Label11"),
                   QStringLiteral("اقسم العددين بورقه خارجيه ثم اكتب  خارج القسمه والباقي ان وجد"))},
-        kRight, kTitleRow);
+        kQuestionRightEdge, kTitleRow);
     divisor_ = makeNumberLabel(this, arrayName(QStringLiteral("a"), 2));
     dividend_ = makeNumberLabel(this, arrayName(QStringLiteral("a"), 3));
     quotient_ = makeAnswerBox(this, QStringLiteral("te2"));
@@ -92,8 +89,8 @@ DivisionWithRemainderFrame::DivisionWithRemainderFrame(QWidget* parent)
     placeRow({dividend_, makeWord(this, QStringLiteral("Label8"), QStringLiteral("÷")), divisor_,
               makeWord(this, QStringLiteral("Label7"), QStringLiteral("=")), quotient_,
               makeWord(this, QStringLiteral("Label9"), QStringLiteral("والباقي")), remainder_},
-             kRight, 2280);
-    addAnswerButton(QStringLiteral("Command3"), kButtonLeft, kButtonTop);
+             kQuestionRightEdge, 2280);
+    addAnswerButton(QStringLiteral("Command3"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void DivisionWithRemainderFrame::generate(QuestionContext& context) {
@@ -115,15 +112,16 @@ DivisionCheckFrame::DivisionCheckFrame(QWidget* parent) : QuestionFrameOf(kFrame
               makeWord(this, QStringLiteral("Label28"), QStringLiteral("÷")), numbers_[1],
               makeWord(this, QStringLiteral("Label27"), QStringLiteral("=")), numbers_[3],
               makeWord(this, QStringLiteral("Label36"), QStringLiteral("والباقي")), numbers_[2]},
-             kRight, 1320);
-    placeRow({makeWord(this, QStringLiteral("Label29"), QStringLiteral("فأن"))}, kRight, 2400);
+             kQuestionRightEdge, 1320);
+    placeRow({makeWord(this, QStringLiteral("Label29"), QStringLiteral("فأن"))}, kQuestionRightEdge,
+             2400);
     placeRow({makeLeftToRight(this, QStringLiteral("Label33"), QStringLiteral(")")), numbers_[4],
               makeWord(this, QStringLiteral("Label31"), QStringLiteral("×")), boxes_[1],
               makeLeftToRight(this, QStringLiteral("Label34"), QStringLiteral("(")),
               makeWord(this, QStringLiteral("Label35"), QStringLiteral("+")), boxes_[2],
               makeWord(this, QStringLiteral("Label32"), QStringLiteral("=")), boxes_[0]},
-             kRight - 600, 3240);
-    addAnswerButton(QStringLiteral("Command8"), kButtonLeft, kButtonTop);
+             kQuestionRightEdge - 600, 3240);
+    addAnswerButton(QStringLiteral("Command8"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void DivisionCheckFrame::generate(QuestionContext& context) {
@@ -146,23 +144,23 @@ QuotientEstimateFrame::QuotientEstimateFrame(QWidget* parent)
     numbers_ = makeNumberLabels(this, QStringLiteral("af9"), 0, 6);
     boxes_ = makeAnswerBoxes(this, QStringLiteral("Te9"), 4);
     placeRow({makeWord(this, QStringLiteral("Label41"), QStringLiteral("لكي نقدر عملية القسمه"))},
-             kRight, kTitleRow);
+             kQuestionRightEdge, kTitleRow);
     placeRow({numbers_[0], makeWord(this, QStringLiteral("Label39"), QStringLiteral("÷")),
               numbers_[1], makeWord(this, QStringLiteral("Label40"), QStringLiteral("="))},
-             kRight, 1560);
+             kQuestionRightEdge, 1560);
     placeRow({makeWord(this, QStringLiteral("Label37"), QStringLiteral("نقرب العدد لاقرب الف")),
               numbers_[2], boxes_[0]},
-             kRight, 2520);
+             kQuestionRightEdge, 2520);
     placeRow({makeWord(this, QStringLiteral("Label38"), QStringLiteral("ونقرب العدد لاقرب عشره")),
               numbers_[3], boxes_[1]},
-             kRight, 3360);
+             kQuestionRightEdge, 3360);
     placeRow(
         {makeWord(this, QStringLiteral("Label42"), QStringLiteral("ويكون تقدير القسمه")),
          numbers_[4], makeWord(this, QStringLiteral("Label44"), QStringLiteral("÷")), numbers_[5],
          makeWord(this, QStringLiteral("Label43"), QStringLiteral("=")), boxes_[2],
          makeWord(this, QStringLiteral("Label45"), QStringLiteral("والباقي")), boxes_[3]},
-        kRight, 4200);
-    addAnswerButton(QStringLiteral("Command12"), kButtonLeft, kButtonTop);
+        kQuestionRightEdge, 4200);
+    addAnswerButton(QStringLiteral("Command12"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void QuotientEstimateFrame::generate(QuestionContext& context) {

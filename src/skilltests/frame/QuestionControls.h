@@ -19,6 +19,12 @@ namespace melvarin {
 // The caption of every answer button, and the caption a question frame carries unless
 // its window gives it none.
 inline const QString kAnswerCaption = QStringLiteral("اعتمد الاجابه");
+
+// The question lines of most kinds read from one right edge of the frame, and their answer
+// button stands at its lower left (twips).
+constexpr int kQuestionRightEdge = 11400;
+constexpr int kAnswerButtonLeft = 480;
+constexpr int kAnswerButtonTop = 7440;
 inline const QString kFrameCaption = QStringLiteral("Frame1");
 
 // The larger type the questions are shown in; set on a frame before its controls are made,

@@ -12,11 +12,6 @@ namespace melvarin {
 
 namespace {
 
-// Every line reads from the same right edge; the answer button stands at the lower left.
-constexpr int kRightEdge = 11400;
-constexpr int kButtonLeft = 480;
-constexpr int kButtonTop = 7440;
-
 constexpr int kNumberWidth = 555;
 constexpr int kWholeWidth = 360;
 constexpr int kLabelHeight = 330;
@@ -33,7 +28,7 @@ const QString kMixedTitle = QStringLiteral("اضرب واقسم  الاعداد�
 // the height of the fraction bars; single labels and boxes are centred on it.
 class Line {
 public:
-    Line(QWidget* frame, int middle, int right = kRightEdge)
+    Line(QWidget* frame, int middle, int right = kQuestionRightEdge)
         : frame_(frame), middle_(middle), right_(right) {}
 
     Line& text(const QString& name, const QString& caption) {
@@ -105,7 +100,8 @@ FractionQuestion makeMixedStories(Random& random, ShufflePool&) {
 
 }  // namespace
 
-SecondHalfFractionFrame::SecondHalfFractionFrame(QWidget* parent, const QString& name, Make make, Judge judge)
+SecondHalfFractionFrame::SecondHalfFractionFrame(QWidget* parent, const QString& name, Make make,
+                                                 Judge judge)
     : QuestionFrameOf(kFrameCaption, parent), make_(make), judge_(judge) {
     setObjectName(name);
     resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
@@ -159,7 +155,7 @@ void storyAnswer(QWidget* frame, int storyTop, const NamedText& question, const 
 
 MultiplyFractionsFrame::MultiplyFractionsFrame(QWidget* parent)
     : SecondHalfFractionFrame(parent, QStringLiteral("F14"), makeMultiplyFractions,
-                        judgeMultiplyFractions) {
+                              judgeMultiplyFractions) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap"), 0, 7);
     boxes_ = makeBoxes(this, QStringLiteral("Tk"), 4);
     const auto& a = numbers_;
@@ -176,11 +172,12 @@ MultiplyFractionsFrame::MultiplyFractionsFrame(QWidget* parent)
         .fraction(a[5], a[6])
         .sign(label2(3), kEquals)
         .answer(boxes_[2], boxes_[3]);
-    addAnswerButton(QStringLiteral("Command18"), kButtonLeft, kButtonTop);
+    addAnswerButton(QStringLiteral("Command18"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 DivideFractionsFrame::DivideFractionsFrame(QWidget* parent)
-    : SecondHalfFractionFrame(parent, QStringLiteral("F1"), makeDivideFractions, judgeFractionValues) {
+    : SecondHalfFractionFrame(parent, QStringLiteral("F1"), makeDivideFractions,
+                              judgeFractionValues) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap1"), 0, 10);
     boxes_ = makeBoxes(this, QStringLiteral("Tk1"), 6);
     const auto& a = numbers_;
@@ -204,12 +201,12 @@ DivideFractionsFrame::DivideFractionsFrame(QWidget* parent)
         .fraction(a[8], a[9])
         .sign(label2(4), kEquals)
         .answer(boxes_[4], boxes_[5]);
-    addAnswerButton(QStringLiteral("Command1"), kButtonLeft, kButtonTop);
+    addAnswerButton(QStringLiteral("Command1"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 FractionOfFractionFrame::FractionOfFractionFrame(QWidget* parent)
     : SecondHalfFractionFrame(parent, QStringLiteral("F2"), makeFractionOfFraction,
-                        judgeFractionOfFraction) {
+                              judgeFractionOfFraction) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap2"), 0, 5);
     boxes_ = makeBoxes(this, QStringLiteral("Tk2"), 3);
     const auto& a = numbers_;
@@ -233,7 +230,7 @@ FractionOfFractionFrame::FractionOfFractionFrame(QWidget* parent)
         .text(text(12), QStringLiteral("عدد القطع"))
         .sign(label2(10), kEquals)
         .box(boxes_[2]);
-    addAnswerButton(QStringLiteral("Command2"), kButtonLeft, kButtonTop);
+    addAnswerButton(QStringLiteral("Command2"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 MixedNumbersMultiplyDivideFrame::MixedNumbersMultiplyDivideFrame(QWidget* parent)
@@ -254,7 +251,7 @@ MixedNumbersMultiplyDivideFrame::MixedNumbersMultiplyDivideFrame(QWidget* parent
         .mixed(a[9], a[10], a[11])
         .sign(label2(11), kEquals)
         .answer(boxes_[2], boxes_[3]);
-    addAnswerButton(QStringLiteral("Command3"), kButtonLeft, kButtonTop);
+    addAnswerButton(QStringLiteral("Command3"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
@@ -310,7 +307,7 @@ MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
     storyAnswer(this, top, {label2(41), QStringLiteral("فكم طول كل قطعه")},
                 {label2(42), QStringLiteral("طول كل قطعه")}, label2(23), b[6], b[7]);
 
-    addAnswerButton(QStringLiteral("Command4"), kButtonLeft, kButtonTop);
+    addAnswerButton(QStringLiteral("Command4"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 }  // namespace melvarin
