@@ -3,7 +3,6 @@
 #include <QCalendar>
 #include <QDir>
 #include <QFileInfo>
-
 #include <cmath>
 
 namespace melvarin {
@@ -33,11 +32,14 @@ DataFiles& dataFiles() {
     Q_ASSERT(g_dataFiles);
     return *g_dataFiles;
 }
-void setDataFiles(DataFiles* files) { g_dataFiles = files; }
+void setDataFiles(DataFiles* files) {
+    g_dataFiles = files;
+}
 
 QString hijriTodayText(const QDate& gregorian) {
     const QCalendar hijri(QCalendar::System::IslamicCivil);
-    return gregorian.toString(QStringLiteral("yyyy/MM/dd"), hijri).leftJustified(14, QLatin1Char(' '));
+    return gregorian.toString(QStringLiteral("yyyy/MM/dd"), hijri)
+        .leftJustified(14, QLatin1Char(' '));
 }
 
 HijriParts splitTodayText(const QString& todayText) {
@@ -51,13 +53,16 @@ HijriParts splitTodayText(const QString& todayText) {
     return h;
 }
 
-DataFiles::DataFiles(QString folder) : folder_(std::move(folder)), codes_(AccessCodes::load(folder_)) {
+DataFiles::DataFiles(QString folder)
+    : folder_(std::move(folder)), codes_(AccessCodes::load(folder_)) {
     teacherName_ = QStringLiteral("Corbanet");
 }
 
 DataFiles::~DataFiles() = default;
 
-QString DataFiles::path(const QString& fileName) const { return QDir(folder_).filePath(fileName); }
+QString DataFiles::path(const QString& fileName) const {
+    return QDir(folder_).filePath(fileName);
+}
 
 bool DataFiles::openFile(int fileNo, const QString& fileName, int recordLength) {
     if (isOpen(fileNo)) return true;
@@ -68,7 +73,9 @@ bool DataFiles::openFile(int fileNo, const QString& fileName, int recordLength) 
     return true;
 }
 
-bool DataFiles::isOpen(int fileNo) const { return files_.count(fileNo) != 0; }
+bool DataFiles::isOpen(int fileNo) const {
+    return files_.count(fileNo) != 0;
+}
 
 const DataFiles::OpenFile* DataFiles::find(int fileNo) const {
     auto it = files_.find(fileNo);
@@ -80,12 +87,14 @@ std::optional<QString> DataFiles::openDataFiles() {
         if (!openFile(no, name, len)) return name;
         return std::nullopt;
     };
-    if (auto e = open(FileNo::OutsideList, QStringLiteral("tlab.mdb"), OutsidePupilRecord::Size)) return e;
+    if (auto e = open(FileNo::OutsideList, QStringLiteral("tlab.mdb"), OutsidePupilRecord::Size))
+        return e;
     if (auto e = open(FileNo::Staging, QStringLiteral("msand.mdb"), PupilRecord::Size)) return e;
     stagingCount_ = recordCount(FileNo::Staging);
     for (int g = 1; g <= 6; ++g) {
         for (int c = 1; c <= 6; ++c) {
-            if (auto e = open(FileNo::classFile(g, c), classFileName(g, c), PupilRecord::Size)) return e;
+            if (auto e = open(FileNo::classFile(g, c), classFileName(g, c), PupilRecord::Size))
+                return e;
             classCount_[g - 1][c - 1] = recordCount(FileNo::classFile(g, c));
         }
     }
@@ -114,7 +123,8 @@ bool DataFiles::writeRaw(int fileNo, int recordNumber, const QByteArray& bytes) 
     const qint64 size = file.size();
     if (pos > size) {
         // The gap reads as all-zero records, whatever the file system would leave there.
-        if (!file.seek(size) || file.write(QByteArray(pos - size, '\0')) != pos - size) return false;
+        if (!file.seek(size) || file.write(QByteArray(pos - size, '\0')) != pos - size)
+            return false;
     }
     QByteArray record = bytes.left(f->recordLength);
     record.append(QByteArray(f->recordLength - record.size(), '\0'));
@@ -152,7 +162,9 @@ int DataFiles::skillCount(int grade) const {
     return it == skillCount_.end() ? 0 : it->second;
 }
 
-void DataFiles::setSkillCount(int grade, int count) { skillCount_[grade] = count; }
+void DataFiles::setSkillCount(int grade, int count) {
+    skillCount_[grade] = count;
+}
 
 void DataFiles::loadTeacherName() {
     teacherName_ = QStringLiteral("Corbanet");
@@ -162,8 +174,9 @@ void DataFiles::loadTeacherName() {
     // The first item: leading blanks skipped; a quoted item may hold commas;
     // otherwise it runs to the first comma or line end.
     int i = 0;
-    while (i < content.size() && (content[i] == QLatin1Char(' ') || content[i] == QLatin1Char('\t') ||
-                                  content[i] == QLatin1Char('\r') || content[i] == QLatin1Char('\n')))
+    while (i < content.size() &&
+           (content[i] == QLatin1Char(' ') || content[i] == QLatin1Char('\t') ||
+            content[i] == QLatin1Char('\r') || content[i] == QLatin1Char('\n')))
         ++i;
     QString item;
     if (i < content.size() && content[i] == QLatin1Char('"')) {
@@ -171,8 +184,8 @@ void DataFiles::loadTeacherName() {
         item = content.mid(i + 1, end < 0 ? -1 : end - i - 1);
     } else {
         int end = i;
-        while (end < content.size() && content[end] != QLatin1Char(',') && content[end] != QLatin1Char('\r') &&
-               content[end] != QLatin1Char('\n'))
+        while (end < content.size() && content[end] != QLatin1Char(',') &&
+               content[end] != QLatin1Char('\r') && content[end] != QLatin1Char('\n'))
             ++end;
         item = content.mid(i, end - i);
         while (item.endsWith(QLatin1Char(' '))) item.chop(1);

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QFile>
 #include <QString>
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +21,9 @@ constexpr int CatalogGrade6 = 4;
 constexpr int CatalogGrade2 = 5;
 constexpr int CatalogGrade3 = 6;
 constexpr int OutsideList = 9;
-constexpr int classFile(int grade, int cls) { return 10 * grade + cls; }
+constexpr int classFile(int grade, int cls) {
+    return 10 * grade + cls;
+}
 }  // namespace FileNo
 
 // Today's date in the Hijri calendar, "yyyy/mm/dd" followed by four spaces.

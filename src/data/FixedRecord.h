@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QtEndian>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -35,7 +34,9 @@ public:
         qToLittleEndian<qint16>(v, bytes_.data() + offset);
     }
     qint32 i32(int offset) const { return qFromLittleEndian<qint32>(bytes_.data() + offset); }
-    void setI32(int offset, qint32 value) { qToLittleEndian<qint32>(value, bytes_.data() + offset); }
+    void setI32(int offset, qint32 value) {
+        qToLittleEndian<qint32>(value, bytes_.data() + offset);
+    }
 
     // A zero byte ends the text: a field of zero bytes reads as empty.
     QString textAt(int offset, int length) const {
@@ -53,7 +54,8 @@ public:
         return QByteArray(reinterpret_cast<const char*>(bytes_.data()) + offset, length);
     }
     void setRawAt(int offset, const QByteArray& raw) {
-        std::memcpy(bytes_.data() + offset, raw.constData(), std::min<qsizetype>(raw.size(), N - offset));
+        std::memcpy(bytes_.data() + offset, raw.constData(),
+                    std::min<qsizetype>(raw.size(), N - offset));
     }
 
     bool operator==(const FixedRecord&) const = default;

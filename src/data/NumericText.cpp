@@ -1,7 +1,6 @@
 #include "data/NumericText.h"
 
 #include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -54,11 +53,14 @@ QString numberText(double value) {
 }
 
 int roundHalfEven(double value) {
-    if (!std::isfinite(value)) return value > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    if (!std::isfinite(value))
+        return value > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
     const double r = std::nearbyint(std::clamp(value, -2147483648.0, 2147483647.0));
     return int(r);
 }
 
-int toInt16(double value) { return std::clamp(roundHalfEven(value), -32768, 32767); }
+int toInt16(double value) {
+    return std::clamp(roundHalfEven(value), -32768, 32767);
+}
 
 }  // namespace melvarin

@@ -14,6 +14,8 @@ inline QString trimSpaces(const QString& s) {
 
 // A whole number padded with spaces to a 40-character field, as record numbers are kept
 // in hidden labels and lists.
-inline QString paddedRecordNumber(int n) { return QString::number(n).leftJustified(40, QLatin1Char(' ')); }
+inline QString paddedRecordNumber(int n) {
+    return QString::number(n).leftJustified(40, QLatin1Char(' '));
+}
 
 }  // namespace melvarin

@@ -74,8 +74,8 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
         ->setAlignment(Qt::AlignCenter);
     makeLabel(this, arrayName("Label2", 1), skillHeading, kSkillLeft, 120, kSkillWidth, 300)
         ->setAlignment(Qt::AlignCenter);
-    makeLabel(this, arrayName("Label2", 2), QStringLiteral("الحاله"), kStatusLeft, 120, kStatusWidth,
-              300)
+    makeLabel(this, arrayName("Label2", 2), QStringLiteral("الحاله"), kStatusLeft, 120,
+              kStatusWidth, 300)
         ->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < Rows; ++i) {
         const int top = kRowTop + i * kRowHeight;
@@ -102,7 +102,8 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
         ->setAlignment(Qt::AlignCenter);
     // The code reads right to left: its first number stands rightmost.
     for (int k = 0; k < 3; ++k)
-        code_[k] = makeTextBox(this, arrayName("nx", k), kCodeLeft + 840 - 420 * k, boxTop, 360, 375);
+        code_[k] =
+            makeTextBox(this, arrayName("nx", k), kCodeLeft + 840 - 420 * k, boxTop, 360, 375);
     makeLabel(this, arrayName("Label1", 1), skillHeading, kSkillLeft, headTop, kSkillWidth, 255)
         ->setAlignment(Qt::AlignCenter);
     wording_ = makeTextBox(this, QStringLiteral("tx"), kSkillLeft, boxTop, kSkillWidth, 375);

@@ -16,7 +16,8 @@ std::unique_ptr<QDialog> makeFirstHalfWindow(int grade) {
         case 5:
             return std::make_unique<SkillTestWindow>(form9Config());
         case 6:
-            return std::make_unique<StandInWindow>(QStringLiteral("Form26"), QStringLiteral("صف خامس"));
+            return std::make_unique<StandInWindow>(QStringLiteral("Form26"),
+                                                   QStringLiteral("صف خامس"));
         default:
             // No first-half window serves grade 4 from the login.
             return nullptr;
@@ -24,7 +25,8 @@ std::unique_ptr<QDialog> makeFirstHalfWindow(int grade) {
 }
 
 std::unique_ptr<QDialog> makeSecondHalfWindow(int grade) {
-    if (grade == 0) return std::make_unique<StandInWindow>(QStringLiteral("Form19"), QStringLiteral("صف رابع"));
+    if (grade == 0)
+        return std::make_unique<StandInWindow>(QStringLiteral("Form19"), QStringLiteral("صف رابع"));
     return std::make_unique<SkillTestWindow>(form21Config());
 }
 

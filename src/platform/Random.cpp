@@ -21,11 +21,15 @@ Random& random() {
     Q_ASSERT(g_random);
     return *g_random;
 }
-void setRandom(Random* r) { g_random = r; }
+void setRandom(Random* r) {
+    g_random = r;
+}
 
 ClockRandom::ClockRandom(std::uint64_t seed) : state_(seed) {}
 
-double ClockRandom::next() { return double(splitmix(state_) >> 40) / double(1u << 24); }
+double ClockRandom::next() {
+    return double(splitmix(state_) >> 40) / double(1u << 24);
+}
 
 void ClockRandom::reseed() {
     mix(std::uint64_t(QDateTime::currentMSecsSinceEpoch()));

@@ -17,6 +17,8 @@ SingleInstance::SingleInstance(const QString& lockPath) {
     lock_->setStaleLockTime(0);
 }
 
-bool SingleInstance::acquire() { return lock_->tryLock(200); }
+bool SingleInstance::acquire() {
+    return lock_->tryLock(200);
+}
 
 }  // namespace melvarin

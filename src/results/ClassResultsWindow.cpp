@@ -108,10 +108,8 @@ void ClassResultsWindow::buildControls() {
     pp_ = new QLabel(this);
     pp_->setObjectName(QStringLiteral("pp"));
     pp_->hide();
-    inTestIcon_ =
-        storedPicture(this, arrayName(QStringLiteral("pl"), 14), ResultMark::InTest, 24);
-    absentIcon_ =
-        storedPicture(this, arrayName(QStringLiteral("pl"), 15), ResultMark::Absent, 24);
+    inTestIcon_ = storedPicture(this, arrayName(QStringLiteral("pl"), 14), ResultMark::InTest, 24);
+    absentIcon_ = storedPicture(this, arrayName(QStringLiteral("pl"), 15), ResultMark::Absent, 24);
     s2_ = storedPicture(this, QStringLiteral("s2"), ResultMark::Correct, 32);
     k2_ = storedPicture(this, QStringLiteral("k2"), ResultMark::Wrong, 16);
     m1_ = storedPicture(this, QStringLiteral("m1"), ResultMark::Untried, 40);

@@ -33,7 +33,6 @@ const Copy* copyForGrade(const Copy (&copies)[N], int grade) {
     return nullptr;
 }
 
-
 // A bordered cell with centred plain text on a coloured ground.
 QLabel* makeCell(QWidget* parent, const QString& name, int left, int top, int width, int height,
                  const QColor& ground);

@@ -6,7 +6,8 @@
 
 namespace melvarin {
 
-StandInWindow::StandInWindow(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
+StandInWindow::StandInWindow(const QString& name, const QString& caption, QWidget* parent)
+    : QDialog(parent) {
     setupWindow(this, name, caption, 6000, 3000);
     makeLabel(this, QStringLiteral("l"), QString(), 600, 600, 4800, 300);
     makeLabel(this, QStringLiteral("c"), QString(), 600, 1000, 1200, 300);

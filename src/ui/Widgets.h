@@ -15,33 +15,39 @@ class QWidget;
 namespace melvarin {
 
 // Positions are kept in twips as the windows were laid out; 15 twips are one pixel.
-constexpr int twips(int t) { return (t + 7) / 15; }
+constexpr int twips(int t) {
+    return (t + 7) / 15;
+}
 inline QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
 // The object name of element i of a control array: "m_3" for m(3).
-inline QString arrayName(const QString& base, int i) { return QStringLiteral("%1_%2").arg(base).arg(i); }
+inline QString arrayName(const QString& base, int i) {
+    return QStringLiteral("%1_%2").arg(base).arg(i);
+}
 
 // Builders for the controls every window uses. Each control gets its documented object
 // name; every text is shown as plain text, never guessed as markup.
 // A width of 0 sizes the label to its text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
                   int width = 0, int height = 0);
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                        int width, int height);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left,
+                        int top, int width, int height);
 // A drop-down list that accepts only its entries, nothing chosen.
-QComboBox* makeDropDown(QWidget* parent, const QString& name, int left, int top, int width, int height);
-QLineEdit* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                       bool password = false);
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                     int width, int height);
+QComboBox* makeDropDown(QWidget* parent, const QString& name, int left, int top, int width,
+                        int height);
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width,
+                       int height, bool password = false);
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left,
+                     int top, int width, int height);
 
 // Fills a list with the entries "1" to "6" and chooses none.
 void fillOneToSix(QComboBox* list);
 
 // A window with a fixed client area in twips, captioned, laid out right to left.
-void setupWindow(QDialog* window, const QString& name, const QString& caption, int width, int height);
+void setupWindow(QDialog* window, const QString& name, const QString& caption, int width,
+                 int height);
 
 // The pupil hand-over: the labels l, c, c1 and cm of a window, set in that order.
 void handOver(QWidget* window, const QString& name, const QString& grade, const QString& cls,

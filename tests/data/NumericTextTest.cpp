@@ -11,10 +11,12 @@ TEST(NumericValue, ReadsTheLeadingNumber) {
         const char* text;
         double value;
     };
-    const Row rows[] = {{"", 0},        {"abc", 0},      {"42", 42},         {" 4 2 ", 42},   {"1,000", 1},
-                        {"-3.5x", -3.5}, {"1.2.3", 1.2}, {"5      ", 5},     {"\t7\n", 7},    {"+8", 8},
-                        {".5", 0.5},    {"-", 0},        {"12abc34", 12}};
-    for (const Row& row : rows) EXPECT_DOUBLE_EQ(numericValue(QString::fromLatin1(row.text)), row.value) << row.text;
+    const Row rows[] = {{"", 0},        {"abc", 0},      {"42", 42},     {" 4 2 ", 42},
+                        {"1,000", 1},   {"-3.5x", -3.5}, {"1.2.3", 1.2}, {"5      ", 5},
+                        {"\t7\n", 7},   {"+8", 8},       {".5", 0.5},    {"-", 0},
+                        {"12abc34", 12}};
+    for (const Row& row : rows)
+        EXPECT_DOUBLE_EQ(numericValue(QString::fromLatin1(row.text)), row.value) << row.text;
     EXPECT_TRUE(std::isinf(numericValue(QString(400, QLatin1Char('9')))));
     // Below the smallest double a number is 0, not out of range.
     const QString tiny = QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QLatin1Char('1');
@@ -27,10 +29,16 @@ TEST(NumberText, PlatformDefaultTextOfANumber) {
         double value;
         const char* text;
     };
-    const Row rows[] = {{0, "0"},          {12, "12"},    {-7, "-7"},   {0.5, "0.5"},
-                        {2.0 / 3, "0.666666666666667"}, {1.0 / 7, "0.142857142857143"}, {6.571, "6.571"},
+    const Row rows[] = {{0, "0"},
+                        {12, "12"},
+                        {-7, "-7"},
+                        {0.5, "0.5"},
+                        {2.0 / 3, "0.666666666666667"},
+                        {1.0 / 7, "0.142857142857143"},
+                        {6.571, "6.571"},
                         {123456789012.0, "123456789012"}};
-    for (const Row& row : rows) EXPECT_EQ(numberText(row.value), QString::fromLatin1(row.text)) << row.text;
+    for (const Row& row : rows)
+        EXPECT_EQ(numberText(row.value), QString::fromLatin1(row.text)) << row.text;
 }
 
 TEST(Rounding, HalvesGoToEven) {

@@ -1,13 +1,16 @@
-#include <QtEndian>
-#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QtEndian>
 
 #include "data/Records.h"
 
 using namespace melvarin;
 
 namespace {
-qint16 i16At(const QByteArray& b, int off) { return qFromLittleEndian<qint16>(b.constData() + off); }
+qint16 i16At(const QByteArray& b, int off) {
+    return qFromLittleEndian<qint16>(b.constData() + off);
+}
 }  // namespace
 
 TEST(PupilRecordLayout, FieldsLieAtTheirOffsets) {

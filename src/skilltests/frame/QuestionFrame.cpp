@@ -8,12 +8,12 @@ namespace melvarin {
 
 const QStringList& fractionNames() {
     static const QStringList names = {
-        QStringLiteral("نصف"),        QStringLiteral("ثلث"),         QStringLiteral("ثلثين"),
-        QStringLiteral("ربع"),        QStringLiteral("ربعين"),       QStringLiteral("ثلاثة ارباع"),
-        QStringLiteral("خمس"),        QStringLiteral("خمسين"),       QStringLiteral("ثلاثة اخماس"),
+        QStringLiteral("نصف"),         QStringLiteral("ثلث"),         QStringLiteral("ثلثين"),
+        QStringLiteral("ربع"),         QStringLiteral("ربعين"),       QStringLiteral("ثلاثة ارباع"),
+        QStringLiteral("خمس"),         QStringLiteral("خمسين"),       QStringLiteral("ثلاثة اخماس"),
         QStringLiteral("اربعة اخماس"), QStringLiteral("سدس"),         QStringLiteral("سدسين"),
         QStringLiteral("ثلاثة اسداس"), QStringLiteral("اربعة اسداس"), QStringLiteral("خمسة اسداس"),
-        QStringLiteral("سبع"),        QStringLiteral("سبعين"),       QStringLiteral("ثلاثة اسباع"),
+        QStringLiteral("سبع"),         QStringLiteral("سبعين"),       QStringLiteral("ثلاثة اسباع"),
         QStringLiteral("اربعة اسباع"), QStringLiteral("خمسة اسباع"),  QStringLiteral("ستة اسباع"),
     };
     return names;

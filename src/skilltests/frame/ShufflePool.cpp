@@ -26,7 +26,9 @@ int ShufflePool::at(int q) const {
     return values_[q];
 }
 
-int ShufflePool::take(int offset) const { return at(shuffleIndex + offset); }
+int ShufflePool::take(int offset) const {
+    return at(shuffleIndex + offset);
+}
 
 double roundHalfUp(double x, int d) {
     const double p = std::pow(10.0, d);

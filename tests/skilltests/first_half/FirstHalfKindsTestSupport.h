@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "support/PoolDraws.h"
 #include "data/NumericText.h"
 #include "skilltests/frame/QuestionFrame.h"
 #include "skilltests/frame/ShufflePool.h"
 #include "support/FakePlatform.h"
+#include "support/PoolDraws.h"
 #include "support/TestData.h"
 
 namespace melvarin::testing {

@@ -6,11 +6,11 @@
 #include <functional>
 #include <map>
 
-#include "support/PoolDraws.h"
 #include "skilltests/first_half/MerchantProblemFrame.h"
 #include "skilltests/first_half/MultiplicationFrames.h"
 #include "skilltests/frame/ShufflePool.h"
 #include "skilltests/frame/SkillTestWindow.h"
+#include "support/PoolDraws.h"
 #include "support/TestData.h"
 #include "ui/Widgets.h"
 

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "support/PoolDraws.h"
 #include "skilltests/first_half/MerchantQuestion.h"
 #include "skilltests/first_half/MultiplicationQuestions.h"
 #include "skilltests/frame/ShufflePool.h"
+#include "support/PoolDraws.h"
 
 using namespace melvarin;
 using namespace melvarin::testing;
