@@ -43,14 +43,7 @@ constexpr int kSkillLeft = 1680, kSkillWidth = 5880;
 constexpr int kCodeLeft = 7620, kCodeWidth = 1200;
 
 QLabel* makeCell(QWidget* parent, const QString& name, int left, int top, int width) {
-    QLabel* cell = makeLabel(parent, name, QString(), left, top, width, kRowHeight);
-    cell->setFrameShape(QFrame::Box);
-    cell->setAlignment(Qt::AlignCenter);
-    cell->setAutoFillBackground(true);
-    QPalette white = cell->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    cell->setPalette(white);
-    return cell;
+    return makeBoxLabel(parent, name, QString(), left, top, width, kRowHeight, Qt::white);
 }
 
 QString codeRefused() {

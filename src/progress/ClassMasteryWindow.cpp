@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "data/DataFiles.h"
-#include "progress/ProgressWidgets.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -66,13 +65,6 @@ QListWidget* makeList(QWidget* parent, const QString& name, int left, int width)
     return l;
 }
 
-QLabel* makeBoxLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                     int width, int height) {
-    auto* l = makeLabel(parent, name, text, left, top, width, height);
-    styleBoxLabel(l, kSilver);
-    return l;
-}
-
 }  // namespace
 
 ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
@@ -109,7 +101,7 @@ ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
     const int headingLefts[] = {13080, 9360, 5640, 1800};
     for (int k = 0; k < kMasteryLists; ++k)
         makeBoxLabel(this, arrayName("ll", k), QString::fromLatin1(headings[k]), headingLefts[k],
-                     2880, 1095, 495);
+                     2880, 1095, 495, kSilver);
 
     // Made before the lists so that the lists lie over them: only the strips that the
     // lists leave free report the mouse.
@@ -144,9 +136,9 @@ ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
     const int remarkLefts[] = {11280, 7560, 3840, 120};
     for (int k = 0; k < kMasteryLists; ++k) {
         makeBoxLabel(this, arrayName("la", k), QString::fromLatin1(footers[k]), kListLefts[k], 8280,
-                     2535, 495);
+                     2535, 495, kSilver);
         makeBoxLabel(this, arrayName("la1", k), QString(), remarkLefts[k], 8280,
-                     k == 0 ? 1215 : 1095, 495);
+                     k == 0 ? 1215 : 1095, 495, kSilver);
     }
 
     connect(class_, &QComboBox::activated, this, &ClassMasteryWindow::loadLists);

@@ -6,7 +6,6 @@
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
 #include "progress/ProgressTables.h"
-#include "progress/ProgressWidgets.h"
 #include "ui/Marks.h"
 #include "ui/Widgets.h"
 

@@ -83,9 +83,8 @@ void ClassResultsWindow::buildControls() {
     vl_->setSingleStep(1);
     vl_->setPageStep(1);
 
-    grid::makeCell(this, arrayName(QStringLiteral("Label2"), 0), 12600, 1560, 2055, 495,
-                   QColor(0xC0, 0xC0, 0xC0))
-        ->setText(QStringLiteral("اسم الطالب"));
+    makeBoxLabel(this, arrayName(QStringLiteral("Label2"), 0), QStringLiteral("اسم الطالب"), 12600,
+                 1560, 2055, 495, kSilver);
     m_ = grid::makeSkillHeads(this);
     l1_ = grid::makeNameCells(this, 1935);
     counts_ = grid::makeCountCells(this);

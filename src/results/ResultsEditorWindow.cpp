@@ -63,9 +63,8 @@ ResultsEditorWindow::ResultsEditorWindow(const ResultsEditorCopy& copy, QWidget*
     makeLabel(this, QStringLiteral("Label2_1"), QStringLiteral("الفصل"), 5640, 360, 615, 315);
     a1_ = grid::makeChoiceBox(this, QStringLiteral("a1"), 4200, 360, true);
     v_ = grid::makeRowScroll(this, 14760, 1800, 255, 7095);
-    grid::makeCell(this, arrayName(QStringLiteral("Label2"), 0), 12600, 1080, 2175, 975,
-                   QColor(0xC0, 0xC0, 0xC0))
-        ->setText(QStringLiteral("اسم الطالب"));
+    makeBoxLabel(this, arrayName(QStringLiteral("Label2"), 0), QStringLiteral("اسم الطالب"), 12600,
+                 1080, 2175, 975, kSilver);
     const auto heads = grid::makeSkillHeads(this);
     l1_ = grid::makeNameCells(this, 2175);
     counts_ = grid::makeCountCells(this);

@@ -13,31 +13,16 @@
 namespace melvarin::grid {
 
 namespace {
-const QColor kGrey(0xC0, 0xC0, 0xC0);
 const char* const kTag = "Tag";
 }  // namespace
-
-QLabel* makeCell(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                 const QColor& ground) {
-    QLabel* cell = makeLabel(parent, name, QString(), left, top, width, height);
-    cell->setFrameShape(QFrame::Box);
-    cell->setAlignment(Qt::AlignCenter);
-    cell->setAutoFillBackground(true);
-    QPalette pal = cell->palette();
-    pal.setColor(QPalette::Window, ground);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    cell->setPalette(pal);
-    return cell;
-}
 
 std::array<QLabel*, kColumns> makeSkillHeads(QWidget* parent) {
     std::array<QLabel*, kColumns> heads{};
     // Small enough for a whole wording of 100 characters to fit its head.
-    QFont wording = parent->font();
-    wording.setPointSize(7);
+    const QFont wording = smallFont(parent, 7);
     for (int j = 0; j < kColumns; ++j) {
-        heads[j] = makeCell(parent, arrayName(QStringLiteral("m"), j), 11040 - columnShift(j), 1080,
-                            1575, 975, kGrey);
+        heads[j] = makeBoxLabel(parent, arrayName(QStringLiteral("m"), j), QString(),
+                                11040 - columnShift(j), 1080, 1575, 975, kSilver);
         heads[j]->setWordWrap(true);
         heads[j]->setFont(wording);
     }
@@ -47,8 +32,8 @@ std::array<QLabel*, kColumns> makeSkillHeads(QWidget* parent) {
 std::array<QLabel*, kRows> makeNameCells(QWidget* parent, int width) {
     std::array<QLabel*, kRows> names{};
     for (int r = 0; r < kRows; ++r) {
-        names[r] = makeCell(parent, arrayName(QStringLiteral("l1"), r), 12600, rowTop(r), width,
-                            495, Qt::white);
+        names[r] = makeBoxLabel(parent, arrayName(QStringLiteral("l1"), r), QString(), 12600,
+                                rowTop(r), width, 495, Qt::white);
         // Names are kept padded to 40 characters; wrapping lets the padding fall away instead
         // of pushing the name out of its cell.
         names[r]->setWordWrap(true);
@@ -62,10 +47,10 @@ CountCells makeCountCells(QWidget* parent) {
         const QString rightName = QStringLiteral("aa%1").arg(j + 1);
         const QString wrongName = QStringLiteral("ab%1").arg(j + 1);
         for (int r = 0; r < kRows; ++r) {
-            cells.right[j][r] = makeCell(parent, arrayName(rightName, r), 12000 - columnShift(j),
-                                         rowTop(r), 375, 375, kGrey);
-            cells.wrong[j][r] = makeCell(parent, arrayName(wrongName, r), 11280 - columnShift(j),
-                                         rowTop(r), 375, 375, kGrey);
+            cells.right[j][r] = makeBoxLabel(parent, arrayName(rightName, r), QString(),
+                                             12000 - columnShift(j), rowTop(r), 375, 375, kSilver);
+            cells.wrong[j][r] = makeBoxLabel(parent, arrayName(wrongName, r), QString(),
+                                             11280 - columnShift(j), rowTop(r), 375, 375, kSilver);
         }
     }
     return cells;

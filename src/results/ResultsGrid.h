@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <array>
 
@@ -32,10 +31,6 @@ const Copy* copyForGrade(const Copy (&copies)[N], int grade) {
         if (c.grade == grade) return &c;
     return nullptr;
 }
-
-// A bordered cell with centred plain text on a coloured ground.
-QLabel* makeCell(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                 const QColor& ground);
 
 // The 8 skill heads `m`(0..7), grey, word-wrapped.
 std::array<QLabel*, kColumns> makeSkillHeads(QWidget* parent);

@@ -61,6 +61,37 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     return f;
 }
 
+void styleBoxLabel(QLabel* label, const QColor& back, const QColor& text) {
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignCenter);
+    label->setLayoutDirection(Qt::RightToLeft);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, text);
+    label->setPalette(pal);
+    setBackColour(label, back);
+}
+
+void setBackColour(QLabel* label, const QColor& back) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, back);
+    label->setPalette(pal);
+}
+
+QLabel* makeBoxLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                     int width, int height, const QColor& back) {
+    QLabel* l = makeLabel(parent, name, text, left, top, width, height);
+    styleBoxLabel(l, back);
+    return l;
+}
+
+QFont smallFont(const QWidget* window, int pointSize) {
+    QFont f = window->font();
+    f.setPointSize(pointSize);
+    return f;
+}
+
 void fillOneToSix(QComboBox* list) {
     for (int i = 1; i <= 6; ++i) list->addItem(QString::number(i));
     list->setCurrentIndex(-1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -41,6 +43,19 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, int left, int top, 
                        int height, bool password = false);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left,
                      int top, int width, int height);
+
+// The grey ground of heads and remark cells.
+inline const QColor kSilver(192, 192, 192);
+
+// A label with a single border, centred text and a back colour of its own.
+void styleBoxLabel(QLabel* label, const QColor& back, const QColor& text = Qt::black);
+void setBackColour(QLabel* label, const QColor& back);
+// A bordered label on its own ground, as the grids and lists of the teacher's windows use.
+QLabel* makeBoxLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                     int width, int height, const QColor& back);
+
+// The window's font at another point size, for labels that hold a whole skill wording.
+QFont smallFont(const QWidget* window, int pointSize);
 
 // Fills a list with the entries "1" to "6" and chooses none.
 void fillOneToSix(QComboBox* list);
