@@ -21,6 +21,18 @@ QPen strokePen(const QColor& colour, qreal width) {
     return pen;
 }
 
+// Head and shoulders, in the left part of the square.
+void paintPerson(QPainter& p, qreal s, const QColor& colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(s * 0.22, s * 0.08, s * 0.30, s * 0.30));
+    QPainterPath body;
+    body.moveTo(s * 0.08, s * 0.95);
+    body.cubicTo(s * 0.08, s * 0.45, s * 0.66, s * 0.45, s * 0.66, s * 0.95);
+    body.closeSubpath();
+    p.drawPath(body);
+}
+
 }  // namespace
 
 QPixmap correctMark(int size) {
@@ -61,6 +73,32 @@ QPixmap untriedMark(int size) {
     painter.setFont(font);
     painter.setPen(QColor(20, 70, 200));
     painter.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    return p;
+}
+
+QPixmap inTestMark(int size) {
+    QPixmap p = blankMark(size);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    paintPerson(painter, s, QColor(0, 150, 40));
+    painter.setPen(strokePen(QColor(230, 160, 0), s * 0.14));
+    painter.drawLine(QPointF(s * 0.92, s * 0.12), QPointF(s * 0.62, s * 0.62));
+    painter.setPen(strokePen(QColor(60, 60, 60), s * 0.08));
+    painter.drawLine(QPointF(s * 0.62, s * 0.62), QPointF(s * 0.56, s * 0.74));
+    return p;
+}
+
+QPixmap absentMark(int size) {
+    QPixmap p = blankMark(size);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    paintPerson(painter, s, QColor(110, 110, 110));
+    const QRectF cross(s * 0.62, s * 0.50, s * 0.30, s * 0.30);
+    painter.setPen(strokePen(QColor(220, 20, 20), s * 0.12));
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
     return p;
 }
 

@@ -10,5 +10,9 @@ namespace melvarin {
 QPixmap correctMark(int size);
 QPixmap wrongMark(int size);
 QPixmap untriedMark(int size);
+// A pupil's row icons: a green figure with a pencil while a question is open, a grey figure
+// with a red cross while none is.
+QPixmap inTestMark(int size);
+QPixmap absentMark(int size);
 
 }  // namespace melvarin
