@@ -1,7 +1,5 @@
 #include "data/ClassSlots.h"
 
-#include <cmath>
-
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
 
@@ -19,15 +17,7 @@ void ClassSlots::clear() {
 }
 
 bool ClassSlots::load(DataFiles& data, const QString& gradeText, const QString& classText) {
-    const double g = numericValue(gradeText);
-    const double c = numericValue(classText);
-    // Only a whole grade and class from 1 to 6 name a class file.
-    auto whole = [](double v) { return v >= 1 && v <= 6 && v == std::floor(v); };
-    if (!whole(g) || !whole(c)) {
-        clear();
-        return false;
-    }
-    return load(data, int(g), int(c));
+    return load(data, wholeOneToSix(gradeText), wholeOneToSix(classText));
 }
 
 bool ClassSlots::load(DataFiles& data, int grade, int cls) {

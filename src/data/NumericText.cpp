@@ -52,6 +52,11 @@ QString numberText(double value) {
     return s;
 }
 
+int wholeOneToSix(const QString& text) {
+    const double v = numericValue(text);
+    return (v >= 1 && v <= 6 && v == std::floor(v)) ? int(v) : 0;
+}
+
 int roundHalfEven(double value) {
     if (!std::isfinite(value))
         return value > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();

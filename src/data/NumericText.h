@@ -15,6 +15,10 @@ double numericValue(const QString& text);
 // 0.666666666666667).
 QString numberText(double value);
 
+// The grade or class a text names: its numeric value when that is a whole number from 1 to 6,
+// otherwise 0.
+int wholeOneToSix(const QString& text);
+
 // Nearest whole number, an exact half going to the even neighbour.
 int roundHalfEven(double value);
 

@@ -1,20 +1,10 @@
 #include "login/PupilImport.h"
 
-#include <cmath>
-
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
 #include "data/TextUtil.h"
 
 namespace melvarin {
-
-namespace {
-// A grade or class number as the distribution accepts it: a whole number from 1 to 6.
-int wholeOneToSix(const QString& text) {
-    const double v = numericValue(text);
-    return (v >= 1 && v <= 6 && v == std::floor(v)) ? int(v) : 0;
-}
-}  // namespace
 
 Distribution distributeStaging(DataFiles& data, int count) {
     int placed[6][6] = {};

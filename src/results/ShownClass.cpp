@@ -8,8 +8,8 @@ namespace melvarin {
 bool ShownClass::load(const QString& gradeText, const QString& classText) {
     grade_ = class_ = 0;
     if (!tables.load(dataFiles(), gradeText, classText)) return false;
-    grade_ = int(numericValue(gradeText));
-    class_ = int(numericValue(classText));
+    grade_ = wholeOneToSix(gradeText);
+    class_ = wholeOneToSix(classText);
     return true;
 }
 
