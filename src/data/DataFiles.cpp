@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "data/GradeTable.h"
+
 namespace melvarin {
 
 namespace {
@@ -21,11 +23,6 @@ constexpr CatalogEntry kCatalogs[] = {
     {4, FileNo::CatalogGrade4, "مهارات4.mdb"}, {6, FileNo::CatalogGrade6, "مهارات6.mdb"},
     {2, FileNo::CatalogGrade2, "مهارات2.mdb"},
 };
-const CatalogEntry* catalogOf(int grade) {
-    for (const auto& c : kCatalogs)
-        if (c.grade == grade) return &c;
-    return nullptr;
-}
 }  // namespace
 
 DataFiles& dataFiles() {
@@ -144,12 +141,12 @@ int DataFiles::wholeRecordCount(int fileNo) const {
 }
 
 int DataFiles::catalogFileNumber(int grade) {
-    const CatalogEntry* c = catalogOf(grade);
+    const CatalogEntry* c = entryForGrade(kCatalogs, grade);
     return c ? c->fileNo : 0;
 }
 
 QString DataFiles::catalogFileName(int grade) {
-    const CatalogEntry* c = catalogOf(grade);
+    const CatalogEntry* c = entryForGrade(kCatalogs, grade);
     return c ? QString::fromUtf8(c->name) : QString();
 }
 

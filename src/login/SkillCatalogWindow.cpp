@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/DataFiles.h"
+#include "data/GradeTable.h"
 #include "data/NumericText.h"
 #include "data/TextUtil.h"
 #include "login/DoubleClick.h"
@@ -28,9 +29,7 @@ constexpr CatalogCopy kCatalogWindows[] = {
     {5, "Form10", "مهارات خامس"}, {6, "Form25", "مهارات سادس"},
 };
 const CatalogCopy* copyOf(int grade) {
-    for (const auto& s : kCatalogWindows)
-        if (s.grade == grade) return &s;
-    return nullptr;
+    return entryForGrade(kCatalogWindows, grade);
 }
 
 const char* const kTagProperty = "tag";

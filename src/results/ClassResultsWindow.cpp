@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "data/DataFiles.h"
+#include "data/GradeTable.h"
 #include "data/TextUtil.h"
 #include "notices/NoticeWindows.h"
 #include "platform/Platform.h"
@@ -42,7 +43,7 @@ QLabel* storedPicture(QWidget* parent, const QString& name, ResultMark mark, int
 }  // namespace
 
 const ClassResultsCopy* ClassResultsWindow::copyOf(int grade) {
-    return grid::copyForGrade(kCopies, grade);
+    return entryForGrade(kCopies, grade);
 }
 
 ClassResultsWindow::ClassResultsWindow(const ClassResultsCopy& copy, QWidget* parent)

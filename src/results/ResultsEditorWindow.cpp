@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "data/DataFiles.h"
+#include "data/GradeTable.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -50,7 +51,7 @@ private:
 }  // namespace
 
 const ResultsEditorCopy* ResultsEditorWindow::copyOf(int grade) {
-    return grid::copyForGrade(kCopies, grade);
+    return entryForGrade(kCopies, grade);
 }
 
 ResultsEditorWindow::ResultsEditorWindow(const ResultsEditorCopy& copy, QWidget* parent)

@@ -24,14 +24,6 @@ constexpr int columnShift(int column) {
 }
 constexpr int kMarkLeft = 11640;  // the mark or box of column 0
 
-// The entry of a table of per-grade copies that serves a grade, or null.
-template <class Copy, std::size_t N>
-const Copy* copyForGrade(const Copy (&copies)[N], int grade) {
-    for (const Copy& c : copies)
-        if (c.grade == grade) return &c;
-    return nullptr;
-}
-
 // The 8 skill heads `m`(0..7), grey, word-wrapped.
 std::array<QLabel*, kColumns> makeSkillHeads(QWidget* parent);
 // The name cells `l1`(0..13), white, at the given width.
