@@ -80,13 +80,7 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
         onDoubleClick(skillCells_[i], [this, i] { editSkill(i); });
     }
 
-    page_ = new QScrollBar(Qt::Vertical, this);
-    page_->setObjectName(QStringLiteral("v"));
-    page_->setGeometry(twipsRect(120, kRowTop, 255, Rows * kRowHeight));
-    page_->setRange(0, 32767);
-    page_->setSingleStep(1);
-    page_->setPageStep(1);
-    page_->setValue(1);
+    page_ = makeRecordScroll(this, 120, kRowTop, 255, Rows * kRowHeight);
     connect(page_, &QScrollBar::valueChanged, this, &SkillCatalogWindow::showCatalogPage);
 
     const int headTop = 4320, boxTop = 4620;

@@ -76,7 +76,7 @@ void ClassResultsWindow::buildControls() {
     t_->setObjectName(QStringLiteral("t"));
     t_->setInterval(10000);
 
-    v_ = grid::makeRowScroll(this, 14520, 2040, 135, 6855);
+    v_ = makeRecordScroll(this, 14520, 2040, 135, 6855);
     vl_ = new QScrollBar(Qt::Horizontal, this);
     vl_->setObjectName(QStringLiteral("vl"));
     vl_->setGeometry(twipsRect(12600, 1080, 2055, 495));

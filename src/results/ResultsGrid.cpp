@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTextDocument>
 #include <QVariant>
 
@@ -66,17 +65,6 @@ void CountCells::clearRow(int row) {
 void CountCells::show(int row, int column, int rightCount, int wrongCount) {
     right[column][row]->setText(QString::number(rightCount));
     wrong[column][row]->setText(QString::number(wrongCount));
-}
-
-QScrollBar* makeRowScroll(QWidget* parent, int left, int top, int width, int height) {
-    auto* v = new QScrollBar(Qt::Vertical, parent);
-    v->setObjectName(QStringLiteral("v"));
-    v->setGeometry(twipsRect(left, top, width, height));
-    v->setRange(0, 32767);
-    v->setSingleStep(1);
-    v->setPageStep(1);
-    v->setValue(1);
-    return v;
 }
 
 QComboBox* makeChoiceBox(QWidget* parent, const QString& name, int left, int top, bool typed) {

@@ -5,7 +5,6 @@
 
 class QComboBox;
 class QLabel;
-class QScrollBar;
 class QWidget;
 
 namespace melvarin::grid {
@@ -38,10 +37,6 @@ struct CountCells {
     void show(int row, int column, int right, int wrong);
 };
 CountCells makeCountCells(QWidget* parent);
-
-// The vertical scroll bar `v`: its value is the pupil slot of the top row; 1 when the
-// window opens.
-QScrollBar* makeRowScroll(QWidget* parent, int left, int top, int width, int height);
 
 // A grade or class box with the entries "1" to "6", nothing chosen; `typed` lets a text be
 // typed into it as well.

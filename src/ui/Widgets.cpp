@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace melvarin {
 
@@ -90,6 +91,17 @@ QFont smallFont(const QWidget* window, int pointSize) {
     QFont f = window->font();
     f.setPointSize(pointSize);
     return f;
+}
+
+QScrollBar* makeRecordScroll(QWidget* parent, int left, int top, int width, int height) {
+    auto* v = new QScrollBar(Qt::Vertical, parent);
+    v->setObjectName(QStringLiteral("v"));
+    v->setGeometry(twipsRect(left, top, width, height));
+    v->setRange(0, 32767);
+    v->setSingleStep(1);
+    v->setPageStep(1);
+    v->setValue(1);
+    return v;
 }
 
 void fillOneToSix(QComboBox* list) {

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollBar;
 class QWidget;
 
 namespace melvarin {
@@ -56,6 +57,10 @@ QLabel* makeBoxLabel(QWidget* parent, const QString& name, const QString& text, 
 
 // The window's font at another point size, for labels that hold a whole skill wording.
 QFont smallFont(const QWidget* window, int pointSize);
+
+// The vertical scroll bar `v` beside a page of records: its value plus one is the record
+// shown in the top row. It steps by one over 0 to 32767 and stands at 1 when the window opens.
+QScrollBar* makeRecordScroll(QWidget* parent, int left, int top, int width, int height);
 
 // Fills a list with the entries "1" to "6" and chooses none.
 void fillOneToSix(QComboBox* list);
