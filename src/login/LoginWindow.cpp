@@ -99,12 +99,11 @@ void LoginWindow::listClass() {
     // Whole records only: a damaged file's trailing part is no pupil.
     const int count = data.wholeRecordCount(fileNo);
     for (int r = 1; r <= count; ++r) {
-        const PupilRecord rec = data.readPupil(fileNo, r);
         if (recordNumbers_.size() > 50) {
             platform().message(this, QString::number(recordNumbers_.size()));
             break;
         }
-        names_->addItem(rec.fullName());
+        names_->addItem(data.readPupil(fileNo, r).fullName());
         recordNumbers_.append(paddedRecordNumber(r));
     }
     names_->setCurrentIndex(-1);
@@ -129,26 +128,24 @@ void LoginWindow::handTo(std::unique_ptr<QDialog> window, int record) {
 }
 
 void LoginWindow::loginFirstHalf() {
-    int g = 0, c = 0, r = 0;
-    if (!chosenPupil(g, c, r)) return;
-    const PupilRecord rec = dataFiles().readPupil(FileNo::classFile(g, c), r);
-    if (trimSpaces(password_->text()) != trimSpaces(rec.password())) {
-        platform().message(this, kWrongPassword);
-        return;
-    }
-    handTo(makeFirstHalfWindow(g), r);
+    logIn(false, makeFirstHalfWindow);
 }
 
 void LoginWindow::loginSecondHalf() {
+    logIn(true, makeSecondHalfWindow);
+}
+
+void LoginWindow::logIn(bool masterCodeOpens, std::unique_ptr<QDialog> (*makeWindow)(int grade)) {
     int g = 0, c = 0, r = 0;
     if (!chosenPupil(g, c, r)) return;
     const PupilRecord rec = dataFiles().readPupil(FileNo::classFile(g, c), r);
     const QString typed = trimSpaces(password_->text());
-    if (typed != trimSpaces(rec.password()) && typed != dataFiles().codes().masterCode) {
+    if (typed != trimSpaces(rec.password()) &&
+        !(masterCodeOpens && typed == dataFiles().codes().masterCode)) {
         platform().message(this, kWrongPassword);
         return;
     }
-    handTo(makeSecondHalfWindow(g), r);
+    handTo(makeWindow(g), r);
 }
 
 void LoginWindow::teacherEnter() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QGroupBox;
@@ -35,6 +36,9 @@ public:
 private:
     void loginFirstHalf();
     void loginSecondHalf();
+    // Checks the typed password against the chosen pupil's (the second half also takes the
+    // master code) and hands the pupil to the grade's window.
+    void logIn(bool masterCodeOpens, std::unique_ptr<QDialog> (*makeWindow)(int grade));
     void teacherEnter();
     // Reads the chosen pupil's record; false when no pupil is chosen.
     bool chosenPupil(int& grade, int& cls, int& record) const;
@@ -47,6 +51,8 @@ private:
     // Puts the chosen pupil's name parts into the boxes and locks the lists.
     void fillEditor(int grade, int cls, int record);
     void closeEditor(const QString& message);
+    // The grade, class and name lists are locked while the editor is open.
+    void setListsEnabled(bool enabled);
     void saveNames();
     void appendPupil();
     // The window's outer width in twips, as the editor widens and narrows it.

@@ -77,15 +77,15 @@ void LoginWindow::openEditorByButton() {
 void LoginWindow::fillEditor(int grade, int cls, int record) {
     const PupilRecord pupil = dataFiles().readPupil(FileNo::classFile(grade, cls), record);
     for (int i = 0; i < 4; ++i) nameParts_[i]->setText(trimSpaces(pupil.text(i)));
-    for (QWidget* list : {static_cast<QWidget*>(grade_), static_cast<QWidget*>(class_),
-                          static_cast<QWidget*>(names_)})
-        list->setEnabled(false);
+    setListsEnabled(false);
+}
+
+void LoginWindow::setListsEnabled(bool enabled) {
+    for (QComboBox* list : {grade_, class_, names_}) list->setEnabled(enabled);
 }
 
 void LoginWindow::closeEditor(const QString& message) {
-    grade_->setEnabled(true);
-    class_->setEnabled(true);
-    names_->setEnabled(true);
+    setListsEnabled(true);
     platform().message(this, message);
     editor_->setVisible(false);
     listClass();
