@@ -12,6 +12,9 @@ namespace melvarin {
 namespace {
 DataFiles* g_dataFiles = nullptr;
 
+// The teacher's name until a name file gives another.
+const QString kDefaultTeacherName = QStringLiteral("Corbanet");
+
 struct CatalogEntry {
     int grade;
     int fileNo;
@@ -51,9 +54,9 @@ HijriParts splitTodayText(const QString& todayText) {
 }
 
 DataFiles::DataFiles(QString folder)
-    : folder_(std::move(folder)), codes_(AccessCodes::load(folder_)) {
-    teacherName_ = QStringLiteral("Corbanet");
-}
+    : folder_(std::move(folder)),
+      teacherName_(kDefaultTeacherName),
+      codes_(AccessCodes::load(folder_)) {}
 
 DataFiles::~DataFiles() = default;
 
@@ -164,7 +167,7 @@ void DataFiles::setSkillCount(int grade, int count) {
 }
 
 void DataFiles::loadTeacherName() {
-    teacherName_ = QStringLiteral("Corbanet");
+    teacherName_ = kDefaultTeacherName;
     QFile f(path(QStringLiteral("ktp.mdb")));
     if (!f.exists() || !f.open(QIODevice::ReadOnly)) return;
     const QString content = decodeCp1256(f.readAll());

@@ -47,9 +47,8 @@ QString numberText(double value) {
     if (value == 0.0) return QStringLiteral("0");
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
         return QString::number(qint64(value));
-    QString s = QString::number(value, 'g', 15);
     // Exponent forms are kept as the platform writes them; plain forms lose trailing zeros.
-    return s;
+    return QString::number(value, 'g', 15);
 }
 
 int wholeOneToSix(const QString& text) {

@@ -92,13 +92,9 @@ QByteArray classResultsPage(const ClassResultsPageContent& c) {
     return encodeCp1256(QStringLiteral("<html dir=\"rtl\">") + body + kCrLf);
 }
 
-QString resultsPageFolder(const QString& dataFolder) {
-    return QDir(dataFolder).filePath(QStringLiteral("re"));
-}
-
 QString writeClassResultsPage(const QString& dataFolder, const ClassResultsPageContent& content,
                               const std::vector<PagePicture>& pictures) {
-    const QString folder = resultsPageFolder(dataFolder);
+    const QString folder = QDir(dataFolder).filePath(QStringLiteral("re"));
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return {};
     const QDir dir(folder);
     for (const PagePicture& pic : pictures) {

@@ -31,12 +31,9 @@ struct PagePicture {
     QPixmap picture;
 };
 
-// The folder "re" of the data folder, where the pages and their pictures are written.
-QString resultsPageFolder(const QString& dataFolder);
-
-// Writes the page as "<grade><class>.html" in the results folder, creating the folder and the
-// missing pictures first. Returns the page's path, or an empty text when the folder, a
-// picture or the page could not be written.
+// Writes the page as "<grade><class>.html" in the folder "re" of the data folder, creating the
+// folder and the missing pictures first. Returns the page's path, or an empty text when the folder,
+// a picture or the page could not be written.
 QString writeClassResultsPage(const QString& dataFolder, const ClassResultsPageContent& content,
                               const std::vector<PagePicture>& pictures);
 

@@ -52,7 +52,7 @@ ClassResultsWindow::ClassResultsWindow(const ClassResultsCopy& copy, QWidget* pa
     buildControls();
 
     readSkillTexts();
-    for (int j = 0; j < grid::kColumns; ++j) m_[j]->setText(skillTexts_[j]);
+    showSkillHeads();
     a_->setCurrentIndex(copy.grade - 1);
     // Choosing the preset is a choice like any other: the load runs, and is refused for want
     // of a class.
