@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <QtEndian>
 
 #include "data/Records.h"
+#include "support/Fixtures.h"
 
 using namespace melvarin;
-
-namespace {
-qint16 i16At(const QByteArray& b, int off) {
-    return qFromLittleEndian<qint16>(b.constData() + off);
-}
-}  // namespace
+using melvarin::testing::i16At;
 
 TEST(PupilRecordLayout, FieldsLieAtTheirOffsets) {
     PupilRecord r;

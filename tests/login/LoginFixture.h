@@ -10,6 +10,7 @@
 
 #include "login/LoginWindow.h"
 #include "platform/SingleInstance.h"
+#include "support/Fixtures.h"
 #include "support/TestData.h"
 
 namespace melvarin::testing {
@@ -30,9 +31,7 @@ struct LoginFixture {
 
     template <class T = QWidget>
     T* child(const QString& name) {
-        T* w = window.findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return melvarin::testing::child<T>(&window, name);
     }
     QComboBox* names() { return child<QComboBox>(QStringLiteral("Co")); }
 

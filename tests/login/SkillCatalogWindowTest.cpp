@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QtEndian>
 
 #include "data/DataFiles.h"
 #include "login/SkillCatalogWindow.h"
+#include "support/Fixtures.h"
 #include "support/TestData.h"
 
 using namespace melvarin;
@@ -21,17 +21,13 @@ QString skillText(int n) {
 
 struct CatalogFixture {
     explicit CatalogFixture(int grade, int skills) {
-        QStringList texts;
-        for (int n = 1; n <= skills; ++n) texts.append(skillText(n));
-        env.addSkills(grade, texts);
+        env.addSkills(grade, skillTexts(skills));
         window = makeSkillCatalogWindow(grade);
         window->show();
     }
     template <class T = QWidget>
     T* child(const QString& name) {
-        T* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return melvarin::testing::child<T>(window.get(), name);
     }
     QLabel* skillCell(int row) { return child<QLabel>(QStringLiteral("l2_%1").arg(row)); }
     QString target() { return child<QLabel>("lf")->text(); }
@@ -49,8 +45,7 @@ struct CatalogFixture {
             const QString tag = skillCell(i)->property("tag").toString();
             const int n = tag.toInt();
             shown.push_back(n);
-            const QString expected =
-                n ? skillText(n).leftJustified(100, QLatin1Char(' ')) : QString();
+            const QString expected = n ? storedSkillText(n) : QString();
             EXPECT_EQ(skillCell(i)->text(), expected) << "row " << i;
             EXPECT_TRUE(child<QLabel>(QStringLiteral("l1_%1").arg(i))->text().isEmpty());
             EXPECT_TRUE(child<QLabel>(QStringLiteral("l3_%1").arg(i))->text().isEmpty());
@@ -69,12 +64,6 @@ std::vector<int> range(int from, int to, int rows = 12) {
     return r;
 }
 
-qint16 i16At(const QByteArray& b, int off) {
-    return qFromLittleEndian<qint16>(b.constData() + off);
-}
-qint32 i32At(const QByteArray& b, int off) {
-    return qFromLittleEndian<qint32>(b.constData() + off);
-}
 QByteArray padded(const QByteArray& b, int n) {
     return b + QByteArray(n - b.size(), ' ');
 }

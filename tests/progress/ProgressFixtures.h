@@ -7,34 +7,11 @@
 #include <QStringList>
 #include <memory>
 
+#include "support/Fixtures.h"
 #include "support/TestData.h"
 #include "ui/Widgets.h"
 
 namespace melvarin::testing {
-
-// Catalog wordings "مهارة 1" to "مهارة n", one per record.
-inline QStringList skillTexts(int n) {
-    QStringList texts;
-    for (int i = 1; i <= n; ++i) texts.append(QStringLiteral("مهارة %1").arg(i));
-    return texts;
-}
-
-// A catalog wording as a label shows it: the whole stored field, padding included.
-inline QString storedSkillText(int n) {
-    return QStringLiteral("مهارة %1").arg(n).leftJustified(100);
-}
-
-// A skill wording that fills the whole 100 characters of its field.
-inline QString fullWording() {
-    return QStringLiteral(
-        "قراءة الأعداد حتى 999 999 999 وكتابتها بالأرقام والحروف وتحديد القيمة المكانية لكل رقم "
-        "في العدد كلها");
-}
-
-// Whether a word-wrapped label shows the whole of its text.
-inline bool showsWholeText(const QLabel* label) {
-    return label->heightForWidth(label->width()) <= label->height();
-}
 
 inline QString storedName(const QString& name) {
     return name.leftJustified(40);
@@ -52,13 +29,6 @@ inline QString numbersDown(int from, int to) {
     QString s;
     for (int n = from; n >= to; --n) s += QString::number(n) + QStringLiteral(" ,");
     return s;
-}
-
-template <class W = QLabel>
-W* child(const QWidget* window, const QString& name) {
-    W* w = window->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
 }
 
 // Saves a grab of the window where MELVARIN_SCREENSHOTS points, for a person to look at.

@@ -14,10 +14,14 @@
 #include "results/ClassResultsWindow.h"
 #include "results/ResultsEditorWindow.h"
 #include "results/ResultsWindows.h"
+#include "support/Fixtures.h"
 #include "support/TestData.h"
 
 using namespace melvarin;
 using melvarin::testing::chooseEntry;
+using melvarin::testing::fullWording;
+using melvarin::testing::showsWholeText;
+using melvarin::testing::skillTexts;
 using melvarin::testing::TestEnvironment;
 using melvarin::testing::typeText;
 
@@ -36,9 +40,7 @@ struct Window {
     QWidget* w() const { return dialog.get(); }
     template <class T = QLabel>
     T* get(const QString& name) const {
-        T* c = dialog->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
+        return melvarin::testing::child<T>(dialog.get(), name);
     }
     QComboBox* grade() const { return get<QComboBox>(QStringLiteral("a")); }
     QComboBox* cls() const { return get<QComboBox>(QStringLiteral("a1")); }
@@ -77,12 +79,6 @@ struct Window {
     std::unique_ptr<QDialog> dialog;
 };
 
-QStringList skillNames(int count) {
-    QStringList s;
-    for (int i = 1; i <= count; ++i) s.append(QStringLiteral("مهارة %1").arg(i));
-    return s;
-}
-
 PupilRecord namedPupil(int n) {
     return TestEnvironment::pupil({QStringLiteral("طالب"), QString::number(n)},
                                   QStringLiteral("p%1").arg(n));
@@ -92,7 +88,7 @@ PupilRecord namedPupil(int n) {
 // and skill number 5 open; pupil 3 has a skill number open that no catalog entry has; pupil 20
 // has 7 right in skill 40.
 void classOfTwenty(TestEnvironment& env) {
-    QStringList skills = skillNames(10);
+    QStringList skills = skillTexts(10);
     skills[4] = QStringLiteral("  جمع الكسور  ");
     env.addSkills(5, skills);
     QList<PupilRecord> pupils;
@@ -392,9 +388,7 @@ TEST(ClassResultsWindow, APageThatCannotBeWrittenIsReportedAndNotOpened) {
 }
 
 TEST(ClassResultsWindow, AWholeSkillWordingFitsItsHead) {
-    const QString wording = QStringLiteral(
-        "قراءة الأعداد حتى 999 999 999 وكتابتها بالأرقام والحروف وتحديد القيمة المكانية لكل رقم "
-        "في العدد كلها");
+    const QString wording = fullWording();
     ASSERT_EQ(wording.size(), 100);
     TestEnvironment env;
     for (int grade : {4, 5}) env.addSkills(grade, {wording});
@@ -404,7 +398,6 @@ TEST(ClassResultsWindow, AWholeSkillWordingFitsItsHead) {
         const QLabel* head = w->findChild<QLabel*>(QStringLiteral("m_0"));
         ASSERT_NE(head, nullptr);
         EXPECT_EQ(trimSpaces(head->text()), wording);
-        EXPECT_LE(head->heightForWidth(head->width()), head->height())
-            << w->objectName().toStdString();
+        EXPECT_TRUE(showsWholeText(head)) << w->objectName().toStdString();
     }
 }

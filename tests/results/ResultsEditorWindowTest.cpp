@@ -9,6 +9,7 @@
 
 #include "data/TextUtil.h"
 #include "results/ResultsEditorWindow.h"
+#include "support/Fixtures.h"
 #include "support/TestData.h"
 
 using namespace melvarin;
@@ -23,9 +24,7 @@ struct Editor {
 
     template <class T = QLabel>
     T* get(const QString& name) {
-        T* c = window.findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
+        return melvarin::testing::child<T>(&window, name);
     }
     QComboBox* grade() { return get<QComboBox>(QStringLiteral("a")); }
     QComboBox* cls() { return get<QComboBox>(QStringLiteral("a1")); }
