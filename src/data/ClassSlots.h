@@ -16,7 +16,7 @@ struct ClassSlots {
     static constexpr int Slots = kPupilSlots;
     static constexpr int Skills = kSkillSlots + 1;
 
-    std::array<QString, Slots> pupilNames;  // 40 characters, blank padded; empty when the slot is
+    std::array<QString, Slots> pupilNames;  // 40 characters, blank padded; empty in an empty slot
     std::array<std::array<qint16, Skills>, Slots> correctFlags{};
     std::array<std::array<qint16, Skills>, Slots> wrongFlags{};
     std::array<std::array<qint16, Skills>, Slots> correctCounts{};
