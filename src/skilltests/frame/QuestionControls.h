@@ -16,16 +16,16 @@ namespace melvarin {
 // Controls and checks that the question kinds share. Places and sizes are in twips from
 // the top-left corner of the kind's frame.
 
-// The caption of every answer button, and the caption a question frame carries unless
-// its window gives it none.
+// The caption of every answer button.
 inline const QString kAnswerCaption = QStringLiteral("اعتمد الاجابه");
+// The caption a question frame carries, unless its kind has none.
+inline const QString kFrameCaption = QStringLiteral("Frame1");
 
 // The question lines of most kinds read from one right edge of the frame, and their answer
 // button stands at its lower left (twips).
 constexpr int kQuestionRightEdge = 11400;
 constexpr int kAnswerButtonLeft = 480;
 constexpr int kAnswerButtonTop = 7440;
-inline const QString kFrameCaption = QStringLiteral("Frame1");
 
 // The larger type the questions are shown in; set on a frame before its controls are made,
 // they inherit it.

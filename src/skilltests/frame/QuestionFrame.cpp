@@ -28,14 +28,10 @@ NamedFraction namedFraction(int n) {
     return {n - 14, 7};
 }
 
-void QuestionFrame::setAnswerButton(QPushButton* button) {
-    connect(button, &QPushButton::clicked, this, &QuestionFrame::answerRequested);
-}
-
 QPushButton* QuestionFrame::addAnswerButton(const QString& name, int left, int top, int width,
                                             int height) {
     QPushButton* button = makeButton(this, name, kAnswerCaption, left, top, width, height);
-    setAnswerButton(button);
+    connect(button, &QPushButton::clicked, this, &QuestionFrame::answerRequested);
     return button;
 }
 

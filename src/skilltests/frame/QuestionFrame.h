@@ -55,8 +55,6 @@ signals:
     void answerRequested();
 
 protected:
-    // Makes `button` the frame's answer button.
-    void setAnswerButton(QPushButton* button);
     // Makes the frame's answer button "اعتمد الاجابه" at a place in twips.
     QPushButton* addAnswerButton(const QString& name, int left, int top, int width = 1695,
                                  int height = 615);
