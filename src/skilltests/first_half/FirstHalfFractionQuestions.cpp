@@ -1,6 +1,5 @@
 #include "skilltests/first_half/FirstHalfFractionQuestions.h"
 
-#include <cmath>
 #include <utility>
 
 #include "data/NumberWords.h"
@@ -37,10 +36,10 @@ Verdict judgeFractionKind(const FractionKindQuestion& question, const std::array
 
 FractionFromWordsQuestion generateFractionFromWords(Random& random) {
     random.reseed();
-    const int entry = int(std::floor(random.next() * 20.0));
+    const int entry = drawWhole(random, 20, 0);
     const NamedFraction fraction = namedFraction(entry);
     random.reseed();
-    const double whole = std::floor(random.next() * 19.0 + 1.0);
+    const double whole = drawWhole(random, 19, 1);
     // The names are kept in 40-character fields, and the caption takes the field whole.
     const QString name = fractionNames().at(entry).leftJustified(40, QLatin1Char(' '));
     return {NumberToArabicWords(whole) + QStringLiteral(" و ") + name,
