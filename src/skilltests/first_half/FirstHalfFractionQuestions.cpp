@@ -5,7 +5,6 @@
 #include "data/NumberWords.h"
 #include "data/NumericText.h"
 #include "platform/Random.h"
-#include "skilltests/first_half/AnswerKeys.h"
 #include "skilltests/frame/ShufflePool.h"
 
 namespace melvarin {
@@ -93,7 +92,7 @@ Verdict judgeMixedImproper(const MixedImproperQuestion& question, const QStringL
                            int* firstWrong) {
     const int wrong = firstDifference(typed, question.mixedKeys + question.improperKeys);
     if (firstWrong) *firstWrong = wrong;
-    return wrong < 0 ? Verdict::Right : Verdict::Wrong;
+    return verdictOf(wrong < 0);
 }
 
 }  // namespace melvarin

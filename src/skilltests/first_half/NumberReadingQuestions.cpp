@@ -5,7 +5,6 @@
 #include "data/NumberWords.h"
 #include "data/NumericText.h"
 #include "platform/Random.h"
-#include "skilltests/first_half/AnswerKeys.h"
 #include "skilltests/frame/ShufflePool.h"
 
 namespace melvarin {
@@ -36,8 +35,7 @@ PlaceValueChoiceQuestion generatePlaceValueChoice(Random& random) {
 }
 
 Verdict judgePlaceValueChoice(const PlaceValueChoiceQuestion& question, int chosen) {
-    if (chosen < 0) return Verdict::Wrong;
-    return double(chosen) == numericValue(question.key) ? Verdict::Right : Verdict::Wrong;
+    return verdictOf(chosen >= 0 && double(chosen) == numericValue(question.key));
 }
 
 const QStringList& placeNames() {

@@ -72,4 +72,10 @@ int firstDifference(const QStringList& typed, const std::vector<double>& keys) {
     return -1;
 }
 
+int firstDifference(const QStringList& typed, const QStringList& keys) {
+    std::vector<double> values;
+    for (const QString& key : keys) values.push_back(numericValue(key));
+    return firstDifference(typed, values);
+}
+
 }  // namespace melvarin

@@ -62,5 +62,7 @@ QStringList boxTexts(const QList<QLineEdit*>& boxes);
 // differs, or -1 when all agree. A missing text reads as 0; a number too large for a
 // double never agrees.
 int firstDifference(const QStringList& typed, const std::vector<double>& keys);
+// The same against keys kept as the number texts the questions store them as.
+int firstDifference(const QStringList& typed, const QStringList& keys);
 
 }  // namespace melvarin

@@ -23,6 +23,10 @@ enum class Verdict { Right, Wrong, Refused };
 inline Verdict verdictOf(bool right) {
     return right ? Verdict::Right : Verdict::Wrong;
 }
+// Right when every typed answer agrees with its key.
+inline Verdict verdictOf(const QStringList& typed, const QStringList& keys) {
+    return verdictOf(firstDifference(typed, keys) < 0);
+}
 
 // The 21 fraction names a kind draws from, with the fraction each names (not reduced).
 const QStringList& fractionNames();
