@@ -3,22 +3,16 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "skilltests/frame/QuestionFrame.h"
-#include "skilltests/frame/SkillTestWindow.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
 
 void setupKindFrame(QuestionFrame* frame, const QString& name) {
-    frame->setObjectName(name);
-    frame->setTitle(kFrameCaption);
-    useQuestionFont(frame);
-    frame->resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
+    setUpQuestionFrame(frame, name);
     frame->hide();
 }
 

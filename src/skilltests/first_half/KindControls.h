@@ -1,14 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QWidget;
 

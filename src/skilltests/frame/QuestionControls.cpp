@@ -8,12 +8,6 @@
 
 namespace melvarin {
 
-void useQuestionFont(QWidget* frame) {
-    QFont font = frame->font();
-    font.setPointSize(12);
-    frame->setFont(font);
-}
-
 QLabel* makeWord(QWidget* parent, const QString& name, const QString& text) {
     return makeLabel(parent, name, text, 0, 0);
 }

@@ -27,10 +27,6 @@ constexpr int kQuestionRightEdge = 11400;
 constexpr int kAnswerButtonLeft = 480;
 constexpr int kAnswerButtonTop = 7440;
 
-// The larger type the questions are shown in; set on a frame before its controls are made,
-// they inherit it.
-void useQuestionFont(QWidget* frame);
-
 // A label sized to its text, to be placed by placeRow.
 QLabel* makeWord(QWidget* parent, const QString& name, const QString& text);
 // A label of arithmetic written left to right (a bracket, an expression): its characters

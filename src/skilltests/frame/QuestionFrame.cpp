@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "skilltests/frame/SkillTestWindow.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -26,6 +27,15 @@ NamedFraction namedFraction(int n) {
     if (n <= 9) return {n - 5, 5};
     if (n <= 14) return {n - 9, 6};
     return {n - 14, 7};
+}
+
+void setUpQuestionFrame(QuestionFrame* frame, const QString& name, const QString& caption) {
+    frame->setObjectName(name);
+    frame->setTitle(caption);
+    QFont font = frame->font();
+    font.setPointSize(12);
+    frame->setFont(font);
+    frame->resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
 }
 
 QPushButton* QuestionFrame::addAnswerButton(const QString& name, int left, int top, int width,

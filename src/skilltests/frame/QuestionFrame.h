@@ -36,6 +36,14 @@ struct NamedFraction {
 };
 NamedFraction namedFraction(int index);
 
+class QuestionFrame;
+
+// Names a question frame, captions it, and gives it the larger type the questions are shown
+// in and the size of a test window's question area. Called before the frame's controls are
+// made, so that they inherit the type.
+void setUpQuestionFrame(QuestionFrame* frame, const QString& name,
+                        const QString& caption = kFrameCaption);
+
 // One question kind at one position of a test window: the frame of its controls,
 // generation of a question into them, and the judging of what the pupil typed there.
 // The generation and judging proper live in plain code beside each kind; the frame

@@ -3,20 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "skilltests/frame/SkillTestWindow.h"
 #include "skilltests/second_half/FractionAnswers.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
 
-void setUpQuestionFrame(QuestionFrame* frame, const QString& name) {
-    frame->setObjectName(name);
-    useQuestionFont(frame);
-    frame->resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
-}
-
 AnswerBoxesFrame::AnswerBoxesFrame(QWidget* parent, const QString& name, bool focusWrongBox)
-    : QuestionFrame(kFrameCaption, parent), focusWrongBox_(focusWrongBox) {
+    : QuestionFrame(parent), focusWrongBox_(focusWrongBox) {
     setUpQuestionFrame(this, name);
 }
 

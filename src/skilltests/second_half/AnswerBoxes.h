@@ -10,9 +10,6 @@ class QLineEdit;
 
 namespace melvarin {
 
-// Names a question frame and gives it the type and size of the window's question area.
-void setUpQuestionFrame(QuestionFrame* frame, const QString& name);
-
 // A question frame whose answer is typed into boxes, each judged against its key in order.
 // The boxes keep what the pupil typed from question to question unless the kind empties
 // them.

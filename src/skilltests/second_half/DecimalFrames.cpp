@@ -80,8 +80,7 @@ int DecimalFromWordsFrame::firstWrong(const QStringList& typed) const {
     return judgeDecimalFromWords(question_, typed.value(0)) ? -1 : 0;
 }
 
-DecimalPlaceValueFrame::DecimalPlaceValueFrame(QWidget* parent)
-    : QuestionFrame(kFrameCaption, parent) {
+DecimalPlaceValueFrame::DecimalPlaceValueFrame(QWidget* parent) : QuestionFrame(parent) {
     setUpQuestionFrame(this, QStringLiteral("F8"));
     makeLabel(this, QStringLiteral("Label14"),
               QStringLiteral("اختر القيمه المنزليه لرقم الملون بالون الاخظر في العدد"), 1200, 480,
