@@ -39,6 +39,9 @@ public:
 
 // Types text one key event per character (QTest::keyClicks cannot type Arabic).
 void typeText(QWidget* widget, const QString& text);
+// Replaces what the line edit `box` among `parent`'s children holds by `text`, typed key by
+// key; a missing box fails the test.
+void typeInto(QWidget* parent, const QString& box, const QString& text);
 // Chooses an entry of a drop-down list as a click would.
 void chooseEntry(QComboBox* list, int index);
 

@@ -10,6 +10,7 @@
 
 #include "data/TextUtil.h"
 #include "skilltests/frame/SkillTestWindow.h"
+#include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
 #include "ui/Widgets.h"
 
@@ -38,8 +39,6 @@ public:
     bool renew = true;
 };
 
-const QString kRight = QStringLiteral("الاجابه صحيحه");
-const QString kWrong = QStringLiteral("الاجابه خطأ");
 const QString kWrongPassword = QStringLiteral("كلمة السر غير صحيحة");
 
 SkillTestConfig testConfig(int skillBase = 0, bool master = false) {
