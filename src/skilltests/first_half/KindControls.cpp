@@ -1,9 +1,7 @@
 #include "skilltests/first_half/KindControls.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPalette>
 #include <QRadioButton>
 
 #include "skilltests/frame/QuestionFrame.h"
@@ -14,13 +12,6 @@ namespace melvarin {
 void setupKindFrame(QuestionFrame* frame, const QString& name) {
     setUpQuestionFrame(frame, name);
     frame->hide();
-}
-
-QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, int left,
-                         int top, int width, int height) {
-    QLabel* label = makeLabel(parent, name, text, left, top, width, height);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
 }
 
 QFrame* makeFractionBar(QWidget* parent, const QString& name, int left, int right, int top) {
@@ -64,18 +55,8 @@ QRadioButton* makeCaptionedOption(QWidget* parent, const QString& optionName,
 QLabel* makeDigitBox(QWidget* parent, const QString& name, int left, int top) {
     QLabel* box = makeCentredLabel(parent, name, QString(), left, top, 345, 375);
     box->setFrameShape(QFrame::Box);
-    box->setAutoFillBackground(true);
     colourDigitBox(box, false);
     return box;
-}
-
-void colourDigitBox(QLabel* box, bool coloured) {
-    QPalette palette = box->palette();
-    // Uncoloured boxes keep the background an ordinary label has.
-    palette.setColor(
-        QPalette::Window,
-        coloured ? QColor(0, 255, 0) : QApplication::palette("QLabel").color(QPalette::Window));
-    box->setPalette(palette);
 }
 
 }  // namespace melvarin

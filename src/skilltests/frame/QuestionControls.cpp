@@ -1,5 +1,6 @@
 #include "skilltests/frame/QuestionControls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -7,6 +8,23 @@
 #include "ui/Widgets.h"
 
 namespace melvarin {
+
+QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, int left,
+                         int top, int width, int height) {
+    QLabel* label = makeLabel(parent, name, text, left, top, width, height);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+void colourDigitBox(QLabel* box, bool coloured) {
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    // Uncoloured boxes keep the background an ordinary label has.
+    palette.setColor(
+        QPalette::Window,
+        coloured ? QColor(0, 255, 0) : QApplication::palette("QLabel").color(QPalette::Window));
+    box->setPalette(palette);
+}
 
 QLabel* makeWord(QWidget* parent, const QString& name, const QString& text) {
     return makeLabel(parent, name, text, 0, 0);
@@ -20,9 +38,7 @@ QLabel* makeLeftToRight(QWidget* parent, const QString& name, const QString& tex
 }
 
 QLabel* makeNumberLabel(QWidget* parent, const QString& name, int width, int height) {
-    QLabel* label = makeLabel(parent, name, QStringLiteral("0"), 0, 0, width, height);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+    return makeCentredLabel(parent, name, QStringLiteral("0"), 0, 0, width, height);
 }
 
 QList<QLabel*> makeNumberLabels(QWidget* parent, const QString& name, int first, int count) {

@@ -27,6 +27,13 @@ constexpr int kQuestionRightEdge = 11400;
 constexpr int kAnswerButtonLeft = 480;
 constexpr int kAnswerButtonTop = 7440;
 
+// A label at a place, its text centred.
+QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, int left,
+                         int top, int width, int height);
+// Paints the background of a digit green (`coloured`) or as an ordinary label's; the label
+// fills its background from then on.
+void colourDigitBox(QLabel* box, bool coloured);
+
 // A label sized to its text, to be placed by placeRow.
 QLabel* makeWord(QWidget* parent, const QString& name, const QString& text);
 // A label of arithmetic written left to right (a bracket, an expression): its characters
