@@ -63,6 +63,12 @@ void TestEnvironment::addSkills(int grade, const QStringList& texts) {
     data->setSkillCount(grade, data->recordCount(fileNo));
 }
 
+QStringList numberedTexts(const QString& wording, int n) {
+    QStringList texts;
+    for (int i = 1; i <= n; ++i) texts.append(wording.arg(i));
+    return texts;
+}
+
 void typeText(QWidget* widget, const QString& text) {
     for (QChar ch : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);

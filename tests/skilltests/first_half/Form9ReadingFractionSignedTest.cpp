@@ -99,9 +99,7 @@ const Row kRows[] = {
 class Form9Kinds : public ::testing::Test {
 protected:
     void SetUp() override {
-        QStringList skills;
-        for (int i = 1; i <= 17; ++i) skills.append(QStringLiteral("مهارة %1").arg(i));
-        env.addSkills(5, skills);
+        env.addSkills(5, numberedTexts(QStringLiteral("مهارة %1"), 17));
         env.addPupils(5, 2,
                       {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111"))});
         window = std::make_unique<SkillTestWindow>(form9Config());

@@ -26,9 +26,7 @@ namespace {
 class Form9Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        QStringList skills;
-        for (int i = 1; i <= 17; ++i) skills.append(QStringLiteral("مهارة رقم %1").arg(i));
-        env.addSkills(5, skills);
+        env.addSkills(5, numberedTexts(QStringLiteral("مهارة رقم %1"), 17));
         env.addPupils(5, 2,
                       {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
                        TestEnvironment::pupil({QStringLiteral("علي"), QStringLiteral("احمد")},

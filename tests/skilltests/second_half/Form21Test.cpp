@@ -36,9 +36,7 @@ constexpr int kClass = 4;
 class Form21Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        QStringList skills;
-        for (int i = 1; i <= 30; ++i) skills.append(QStringLiteral("مهارة رقم %1").arg(i));
-        env.addSkills(5, skills);
+        env.addSkills(5, numberedTexts(QStringLiteral("مهارة رقم %1"), 30));
         env.addPupils(kGrade, kClass,
                       {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
                        TestEnvironment::pupil({QStringLiteral("علي"), QStringLiteral("احمد")},
