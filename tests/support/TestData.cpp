@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 namespace melvarin::testing {
@@ -62,9 +63,22 @@ void TestEnvironment::addSkills(int grade, const QStringList& texts) {
     data->setSkillCount(grade, data->recordCount(fileNo));
 }
 
+QStringList numberedTexts(const QString& wording, int n) {
+    QStringList texts;
+    for (int i = 1; i <= n; ++i) texts.append(wording.arg(i));
+    return texts;
+}
+
 void typeText(QWidget* widget, const QString& text) {
     for (QChar ch : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void typeInto(QWidget* parent, const QString& box, const QString& text) {
+    auto* edit = parent->findChild<QLineEdit*>(box);
+    ASSERT_NE(edit, nullptr) << box.toStdString();
+    edit->clear();
+    typeText(edit, text);
 }
 
 void chooseEntry(QComboBox* list, int index) {

@@ -37,8 +37,14 @@ public:
     std::unique_ptr<DataFiles> data;
 };
 
+// The texts wording.arg(1) .. wording.arg(n), a catalog of numbered skills for a test.
+QStringList numberedTexts(const QString& wording, int n);
+
 // Types text one key event per character (QTest::keyClicks cannot type Arabic).
 void typeText(QWidget* widget, const QString& text);
+// Replaces what the line edit `box` among `parent`'s children holds by `text`, typed key by
+// key; a missing box fails the test.
+void typeInto(QWidget* parent, const QString& box, const QString& text);
 // Chooses an entry of a drop-down list as a click would.
 void chooseEntry(QComboBox* list, int index);
 

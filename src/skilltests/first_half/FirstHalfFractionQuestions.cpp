@@ -1,12 +1,10 @@
 #include "skilltests/first_half/FirstHalfFractionQuestions.h"
 
-#include <cmath>
 #include <utility>
 
 #include "data/NumberWords.h"
 #include "data/NumericText.h"
 #include "platform/Random.h"
-#include "skilltests/first_half/AnswerKeys.h"
 #include "skilltests/frame/ShufflePool.h"
 
 namespace melvarin {
@@ -37,10 +35,10 @@ Verdict judgeFractionKind(const FractionKindQuestion& question, const std::array
 
 FractionFromWordsQuestion generateFractionFromWords(Random& random) {
     random.reseed();
-    const int entry = int(std::floor(random.next() * 20.0));
+    const int entry = drawWhole(random, 20, 0);
     const NamedFraction fraction = namedFraction(entry);
     random.reseed();
-    const double whole = std::floor(random.next() * 19.0 + 1.0);
+    const double whole = drawWhole(random, 19, 1);
     // The names are kept in 40-character fields, and the caption takes the field whole.
     const QString name = fractionNames().at(entry).leftJustified(40, QLatin1Char(' '));
     return {NumberToArabicWords(whole) + QStringLiteral(" و ") + name,
@@ -94,7 +92,7 @@ Verdict judgeMixedImproper(const MixedImproperQuestion& question, const QStringL
                            int* firstWrong) {
     const int wrong = firstDifference(typed, question.mixedKeys + question.improperKeys);
     if (firstWrong) *firstWrong = wrong;
-    return wrong < 0 ? Verdict::Right : Verdict::Wrong;
+    return verdictOf(wrong < 0);
 }
 
 }  // namespace melvarin

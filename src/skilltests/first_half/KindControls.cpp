@@ -1,32 +1,17 @@
 #include "skilltests/first_half/KindControls.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "skilltests/frame/QuestionFrame.h"
-#include "skilltests/frame/SkillTestWindow.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
 
 void setupKindFrame(QuestionFrame* frame, const QString& name) {
-    frame->setObjectName(name);
-    frame->setTitle(kFrameCaption);
-    useQuestionFont(frame);
-    frame->resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
+    setUpQuestionFrame(frame, name);
     frame->hide();
-}
-
-QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, int left,
-                         int top, int width, int height) {
-    QLabel* label = makeLabel(parent, name, text, left, top, width, height);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
 }
 
 QFrame* makeFractionBar(QWidget* parent, const QString& name, int left, int right, int top) {
@@ -70,18 +55,8 @@ QRadioButton* makeCaptionedOption(QWidget* parent, const QString& optionName,
 QLabel* makeDigitBox(QWidget* parent, const QString& name, int left, int top) {
     QLabel* box = makeCentredLabel(parent, name, QString(), left, top, 345, 375);
     box->setFrameShape(QFrame::Box);
-    box->setAutoFillBackground(true);
     colourDigitBox(box, false);
     return box;
-}
-
-void colourDigitBox(QLabel* box, bool coloured) {
-    QPalette palette = box->palette();
-    // Uncoloured boxes keep the background an ordinary label has.
-    palette.setColor(
-        QPalette::Window,
-        coloured ? QColor(0, 255, 0) : QApplication::palette("QLabel").color(QPalette::Window));
-    box->setPalette(palette);
 }
 
 }  // namespace melvarin

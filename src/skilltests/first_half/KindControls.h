@@ -1,14 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -19,9 +14,6 @@ class QuestionFrame;
 // Gives a kind's frame its object name, caption, type and the size of the test window's
 // question area; it stays hidden until its kind is chosen.
 void setupKindFrame(QuestionFrame* frame, const QString& name);
-
-QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, int left,
-                         int top, int width, int height);
 
 // A fraction bar from `left` to `right` (twips) at height `top`.
 QFrame* makeFractionBar(QWidget* parent, const QString& name, int left, int right, int top);
@@ -40,8 +32,7 @@ QRadioButton* makeCaptionedOption(QWidget* parent, const QString& optionName,
                                   const QString& labelName, const QString& caption, int left,
                                   int top, int labelWidth);
 
-// A digit in a small bordered box, one of a row of digits; `coloured` paints it green.
+// A digit in a small bordered box, one of a row of digits.
 QLabel* makeDigitBox(QWidget* parent, const QString& name, int left, int top);
-void colourDigitBox(QLabel* box, bool coloured);
 
 }  // namespace melvarin

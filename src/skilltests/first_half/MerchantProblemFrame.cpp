@@ -16,8 +16,8 @@ QString labelArray(int i) {
 }  // namespace
 
 MerchantProblemFrame::MerchantProblemFrame(QWidget* parent) : QuestionFrameOf(parent) {
-    setObjectName(QStringLiteral("F7"));
-    useQuestionFont(this);
+    // The merchant problem's frame alone carries no caption.
+    setUpQuestionFrame(this, QStringLiteral("F7"), QString());
     numbers_ = makeNumberLabels(this, QStringLiteral("aj"), 0, 5);
     numbers_[2]->setFixedWidth(twips(1455));
     boxes_ = makeAnswerBoxes(this, QStringLiteral("te7"), 4);

@@ -14,9 +14,8 @@ constexpr int kTitleRow = 720;
 }  // namespace
 
 MultiplicationPropertiesFrame::MultiplicationPropertiesFrame(QWidget* parent)
-    : QuestionFrameOf(kFrameCaption, parent) {
-    setObjectName(QStringLiteral("f6"));
-    useQuestionFont(this);
+    : QuestionFrameOf(parent) {
+    setUpQuestionFrame(this, QStringLiteral("f6"));
     placeRow({makeWord(this, QStringLiteral("Label15"),
                        QStringLiteral("استخدم خواص الضرب لتحصل على النتيجه بدون قلم"))},
              kQuestionRightEdge, kTitleRow);
@@ -42,10 +41,8 @@ Verdict MultiplicationPropertiesFrame::judge(QuestionContext&) {
     return verdictOf(question_.isRight(answer_->text()));
 }
 
-LongMultiplicationFrame::LongMultiplicationFrame(QWidget* parent)
-    : QuestionFrameOf(kFrameCaption, parent) {
-    setObjectName(QStringLiteral("f1"));
-    useQuestionFont(this);
+LongMultiplicationFrame::LongMultiplicationFrame(QWidget* parent) : QuestionFrameOf(parent) {
+    setUpQuestionFrame(this, QStringLiteral("f1"));
     placeRow({makeWord(this, QStringLiteral("Label10"),
                        QStringLiteral("اضرب العددين بورقه خارجيه ثم اكتب الجواب"))},
              kQuestionRightEdge, kTitleRow);
@@ -74,10 +71,8 @@ Verdict LongMultiplicationFrame::judge(QuestionContext&) {
     return verdictOf(question_.isRight(answer_->text()));
 }
 
-DivisionWithRemainderFrame::DivisionWithRemainderFrame(QWidget* parent)
-    : QuestionFrameOf(kFrameCaption, parent) {
-    setObjectName(QStringLiteral("f2"));
-    useQuestionFont(this);
+DivisionWithRemainderFrame::DivisionWithRemainderFrame(QWidget* parent) : QuestionFrameOf(parent) {
+    setUpQuestionFrame(this, QStringLiteral("f2"));
     placeRow(
         {makeWord(this, QStringLiteral("Label11"),
                   QStringLiteral("اقسم العددين بورقه خارجيه ثم اكتب  خارج القسمه والباقي ان وجد"))},
@@ -103,9 +98,8 @@ Verdict DivisionWithRemainderFrame::judge(QuestionContext&) {
     return verdictOf(question_.isRight(quotient_->text(), remainder_->text()));
 }
 
-DivisionCheckFrame::DivisionCheckFrame(QWidget* parent) : QuestionFrameOf(kFrameCaption, parent) {
-    setObjectName(QStringLiteral("F8"));
-    useQuestionFont(this);
+DivisionCheckFrame::DivisionCheckFrame(QWidget* parent) : QuestionFrameOf(parent) {
+    setUpQuestionFrame(this, QStringLiteral("F8"));
     numbers_ = makeNumberLabels(this, QStringLiteral("af6"), 0, 5);
     boxes_ = makeAnswerBoxes(this, QStringLiteral("Tf"), 3);
     placeRow({makeWord(this, QStringLiteral("Label30"), QStringLiteral("اذكان ")), numbers_[0],
@@ -137,10 +131,8 @@ Verdict DivisionCheckFrame::judge(QuestionContext&) {
     return verdictOf(question_.firstWrongBox(boxTexts(boxes_)) < 0);
 }
 
-QuotientEstimateFrame::QuotientEstimateFrame(QWidget* parent)
-    : QuestionFrameOf(kFrameCaption, parent) {
-    setObjectName(QStringLiteral("f9"));
-    useQuestionFont(this);
+QuotientEstimateFrame::QuotientEstimateFrame(QWidget* parent) : QuestionFrameOf(parent) {
+    setUpQuestionFrame(this, QStringLiteral("f9"));
     numbers_ = makeNumberLabels(this, QStringLiteral("af9"), 0, 6);
     boxes_ = makeAnswerBoxes(this, QStringLiteral("Te9"), 4);
     placeRow({makeWord(this, QStringLiteral("Label41"), QStringLiteral("لكي نقدر عملية القسمه"))},

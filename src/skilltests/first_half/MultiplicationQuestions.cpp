@@ -36,8 +36,7 @@ int MultiplicationPropertiesQuestion::result(int i) {
 
 MultiplicationPropertiesQuestion MultiplicationPropertiesQuestion::generate(Random& random) {
     random.reseed();
-    // In double, r * 3 stays below 3 for every r the generator can give.
-    return {int(std::floor(random.next() * 3.0))};
+    return {drawWhole(random, 3, 0)};
 }
 
 bool MultiplicationPropertiesQuestion::isRight(const QString& typed) const {

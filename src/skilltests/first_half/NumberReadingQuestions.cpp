@@ -5,7 +5,7 @@
 #include "data/NumberWords.h"
 #include "data/NumericText.h"
 #include "platform/Random.h"
-#include "skilltests/first_half/AnswerKeys.h"
+#include "skilltests/frame/ShufflePool.h"
 
 namespace melvarin {
 
@@ -22,8 +22,8 @@ Verdict judgeNumberFromWords(const NumberFromWordsQuestion& question, const QStr
 DigitRow drawDigitRow(Random& random) {
     DigitRow row;
     random.reseed();
-    row.place = int(std::floor(random.next() * 7.0 + 2.0));
-    for (int& d : row.digits) d = int(std::floor(random.next() * 9.0 + 1.0));
+    row.place = drawWhole(random, 7, 2);
+    for (int& d : row.digits) d = drawWhole(random, 9, 1);
     return row;
 }
 
@@ -35,8 +35,7 @@ PlaceValueChoiceQuestion generatePlaceValueChoice(Random& random) {
 }
 
 Verdict judgePlaceValueChoice(const PlaceValueChoiceQuestion& question, int chosen) {
-    if (chosen < 0) return Verdict::Wrong;
-    return double(chosen) == numericValue(question.key) ? Verdict::Right : Verdict::Wrong;
+    return verdictOf(chosen >= 0 && double(chosen) == numericValue(question.key));
 }
 
 const QStringList& placeNames() {

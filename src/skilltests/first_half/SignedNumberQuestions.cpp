@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "data/NumericText.h"
-#include "skilltests/first_half/AnswerKeys.h"
 #include "skilltests/frame/ShufflePool.h"
 
 namespace melvarin {
@@ -71,7 +70,7 @@ bool fractionMatches(const QString& numeratorText, const QString& denominatorTex
 Verdict judgeSlopeIntercept(const SlopeInterceptQuestion& question, const QStringList& typed) {
     const bool right = fractionMatches(typed.value(0), typed.value(1), question.slopeKey) &&
                        fractionMatches(typed.value(2), typed.value(3), question.interceptKey);
-    return right ? Verdict::Right : Verdict::Wrong;
+    return verdictOf(right);
 }
 
 }  // namespace melvarin

@@ -1,5 +1,6 @@
 #include "skilltests/frame/QuestionControls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -8,10 +9,21 @@
 
 namespace melvarin {
 
-void useQuestionFont(QWidget* frame) {
-    QFont font = frame->font();
-    font.setPointSize(12);
-    frame->setFont(font);
+QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, int left,
+                         int top, int width, int height) {
+    QLabel* label = makeLabel(parent, name, text, left, top, width, height);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+void colourDigitBox(QLabel* box, bool coloured) {
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    // Uncoloured boxes keep the background an ordinary label has.
+    palette.setColor(
+        QPalette::Window,
+        coloured ? QColor(0, 255, 0) : QApplication::palette("QLabel").color(QPalette::Window));
+    box->setPalette(palette);
 }
 
 QLabel* makeWord(QWidget* parent, const QString& name, const QString& text) {
@@ -26,9 +38,7 @@ QLabel* makeLeftToRight(QWidget* parent, const QString& name, const QString& tex
 }
 
 QLabel* makeNumberLabel(QWidget* parent, const QString& name, int width, int height) {
-    QLabel* label = makeLabel(parent, name, QStringLiteral("0"), 0, 0, width, height);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+    return makeCentredLabel(parent, name, QStringLiteral("0"), 0, 0, width, height);
 }
 
 QList<QLabel*> makeNumberLabels(QWidget* parent, const QString& name, int first, int count) {
@@ -70,6 +80,12 @@ int firstDifference(const QStringList& typed, const std::vector<double>& keys) {
     for (int i = 0; i < int(keys.size()); ++i)
         if (numericValue(typed.value(i)) != keys[i]) return i;
     return -1;
+}
+
+int firstDifference(const QStringList& typed, const QStringList& keys) {
+    std::vector<double> values;
+    for (const QString& key : keys) values.push_back(numericValue(key));
+    return firstDifference(typed, values);
 }
 
 }  // namespace melvarin

@@ -16,20 +16,23 @@ namespace melvarin {
 // Controls and checks that the question kinds share. Places and sizes are in twips from
 // the top-left corner of the kind's frame.
 
-// The caption of every answer button, and the caption a question frame carries unless
-// its window gives it none.
+// The caption of every answer button.
 inline const QString kAnswerCaption = QStringLiteral("اعتمد الاجابه");
+// The caption a question frame carries, unless its kind has none.
+inline const QString kFrameCaption = QStringLiteral("Frame1");
 
 // The question lines of most kinds read from one right edge of the frame, and their answer
 // button stands at its lower left (twips).
 constexpr int kQuestionRightEdge = 11400;
 constexpr int kAnswerButtonLeft = 480;
 constexpr int kAnswerButtonTop = 7440;
-inline const QString kFrameCaption = QStringLiteral("Frame1");
 
-// The larger type the questions are shown in; set on a frame before its controls are made,
-// they inherit it.
-void useQuestionFont(QWidget* frame);
+// A label at a place, its text centred.
+QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, int left,
+                         int top, int width, int height);
+// Paints the background of a digit green (`coloured`) or as an ordinary label's; the label
+// fills its background from then on.
+void colourDigitBox(QLabel* box, bool coloured);
 
 // A label sized to its text, to be placed by placeRow.
 QLabel* makeWord(QWidget* parent, const QString& name, const QString& text);
@@ -62,5 +65,7 @@ QStringList boxTexts(const QList<QLineEdit*>& boxes);
 // differs, or -1 when all agree. A missing text reads as 0; a number too large for a
 // double never agrees.
 int firstDifference(const QStringList& typed, const std::vector<double>& keys);
+// The same against keys kept as the number texts the questions store them as.
+int firstDifference(const QStringList& typed, const QStringList& keys);
 
 }  // namespace melvarin

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "skilltests/frame/SkillTestWindow.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -28,14 +29,19 @@ NamedFraction namedFraction(int n) {
     return {n - 14, 7};
 }
 
-void QuestionFrame::setAnswerButton(QPushButton* button) {
-    connect(button, &QPushButton::clicked, this, &QuestionFrame::answerRequested);
+void setUpQuestionFrame(QuestionFrame* frame, const QString& name, const QString& caption) {
+    frame->setObjectName(name);
+    frame->setTitle(caption);
+    QFont font = frame->font();
+    font.setPointSize(12);
+    frame->setFont(font);
+    frame->resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
 }
 
 QPushButton* QuestionFrame::addAnswerButton(const QString& name, int left, int top, int width,
                                             int height) {
     QPushButton* button = makeButton(this, name, kAnswerCaption, left, top, width, height);
-    setAnswerButton(button);
+    connect(button, &QPushButton::clicked, this, &QuestionFrame::answerRequested);
     return button;
 }
 

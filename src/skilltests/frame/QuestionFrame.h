@@ -23,6 +23,10 @@ enum class Verdict { Right, Wrong, Refused };
 inline Verdict verdictOf(bool right) {
     return right ? Verdict::Right : Verdict::Wrong;
 }
+// Right when every typed answer agrees with its key.
+inline Verdict verdictOf(const QStringList& typed, const QStringList& keys) {
+    return verdictOf(firstDifference(typed, keys) < 0);
+}
 
 // The 21 fraction names a kind draws from, with the fraction each names (not reduced).
 const QStringList& fractionNames();
@@ -31,6 +35,14 @@ struct NamedFraction {
     int denominator;
 };
 NamedFraction namedFraction(int index);
+
+class QuestionFrame;
+
+// Names a question frame, captions it, and gives it the larger type the questions are shown
+// in and the size of a test window's question area. Called before the frame's controls are
+// made, so that they inherit the type.
+void setUpQuestionFrame(QuestionFrame* frame, const QString& name,
+                        const QString& caption = kFrameCaption);
 
 // One question kind at one position of a test window: the frame of its controls,
 // generation of a question into them, and the judging of what the pupil typed there.
@@ -55,8 +67,6 @@ signals:
     void answerRequested();
 
 protected:
-    // Makes `button` the frame's answer button.
-    void setAnswerButton(QPushButton* button);
     // Makes the frame's answer button "اعتمد الاجابه" at a place in twips.
     QPushButton* addAnswerButton(const QString& name, int left, int top, int width = 1695,
                                  int height = 615);

@@ -30,6 +30,10 @@ int ShufflePool::take(int offset) const {
     return at(shuffleIndex + offset);
 }
 
+int drawWhole(Random& random, double scale, double offset) {
+    return int(std::floor(random.next() * scale + offset));
+}
+
 double roundHalfUp(double x, int d) {
     const double p = std::pow(10.0, d);
     return std::floor(x * p + 0.5) / p;

@@ -32,6 +32,10 @@ private:
     std::vector<int> values_;
 };
 
+// The whole part of r * scale + offset for the generator's next r, computed in double so
+// that the largest r stays inside the range.
+int drawWhole(Random& random, double scale, double offset);
+
 // Rounds half up to d decimals (negative d: tens, hundreds, ...).
 double roundHalfUp(double x, int d);
 

@@ -49,7 +49,7 @@ SkillTestWindow::SkillTestWindow(const SkillTestConfig& config, QWidget* parent)
     auto* changePasswordButton = makeButton(
         this, QStringLiteral("Command9"), QStringLiteral("تغير كلمة السر"), 10560, 240, 1800, 495);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("اهلا بك يا"), 9240, 300, 1200, 375);
-    name_ = makeLabel(this, QStringLiteral("l"), QString(), 4560, 300, 4560, 375);
+    makeLabel(this, QStringLiteral("l"), QString(), 4560, 300, 4560, 375);
     day_ = makeDateBox(this, QStringLiteral("td"), 2880, 615);
     month_ = makeDateBox(this, QStringLiteral("tm"), 2160, 615);
     year_ = makeDateBox(this, QStringLiteral("ty"), 1200, 855);
@@ -127,6 +127,15 @@ int SkillTestWindow::recordNumber() const {
     return roundHalfEven(numericValue(record_->text()));
 }
 
+PupilRecord SkillTestWindow::changeRecord(const std::function<void(PupilRecord&)>& change) {
+    const int fileNo = classFileNumber();
+    const int rec = recordNumber();
+    PupilRecord record = dataFiles().readPupil(fileNo, rec);
+    change(record);
+    dataFiles().writePupil(fileNo, rec, record);
+    return record;
+}
+
 QuestionContext SkillTestWindow::context() {
     return QuestionContext{random(), pool_, this};
 }
@@ -142,11 +151,7 @@ void SkillTestWindow::selectSkill() {
     if (pool_.shuffleIndex > 88) pool_.shuffleIndex = 0;
 
     const int k = config_.skillBase + position;
-    const int fileNo = classFileNumber();
-    const int rec = recordNumber();
-    PupilRecord record = dataFiles().readPupil(fileNo, rec);
-    record.setCurrentSkill(k + 1);
-    dataFiles().writePupil(fileNo, rec, record);
+    const PupilRecord record = changeRecord([k](PupilRecord& r) { r.setCurrentSkill(k + 1); });
     showCounts(record.stat(k, Stat::Right), record.stat(k, Stat::Wrong));
     elapsedSeconds_ = 0;
 
@@ -170,17 +175,14 @@ void SkillTestWindow::recordAnswer(bool right, bool newQuestion) {
     const int position = skills_->currentIndex();
     if (position < 0) return;
     const int k = config_.skillBase + position;
-    const int fileNo = classFileNumber();
-    const int rec = recordNumber();
-
-    PupilRecord record = dataFiles().readPupil(fileNo, rec);
-    const Stat count = right ? Stat::Right : Stat::Wrong;
-    record.setStat(k, count, std::min(record.stat(k, count) + 1, kStatLimit));
-    record.setStat(k, Stat::Seconds, toInt16(numericValue(seconds_->text())));
-    record.setAnswerDate(k, toInt16(numericValue(day_->text())),
-                         toInt16(numericValue(month_->text())),
-                         toInt16(numericValue(year_->text())));
-    dataFiles().writePupil(fileNo, rec, record);
+    const PupilRecord record = changeRecord([&](PupilRecord& r) {
+        const Stat count = right ? Stat::Right : Stat::Wrong;
+        r.setStat(k, count, std::min(r.stat(k, count) + 1, kStatLimit));
+        r.setStat(k, Stat::Seconds, toInt16(numericValue(seconds_->text())));
+        r.setAnswerDate(k, toInt16(numericValue(day_->text())),
+                        toInt16(numericValue(month_->text())),
+                        toInt16(numericValue(year_->text())));
+    });
 
     if (right) {
         platform().message(this, kRight);
@@ -197,9 +199,8 @@ void SkillTestWindow::tick() {
 }
 
 void SkillTestWindow::changePassword() {
-    const int fileNo = classFileNumber();
-    const int rec = recordNumber();
-    const QString stored = trimSpaces(dataFiles().readPupil(fileNo, rec).password());
+    const QString stored =
+        trimSpaces(dataFiles().readPupil(classFileNumber(), recordNumber()).password());
 
     const std::optional<QString> typed = platform().input(this, kAskPassword, true);
     if (!typed) return;
@@ -211,17 +212,12 @@ void SkillTestWindow::changePassword() {
     const std::optional<QString> fresh = platform().input(this, kAskNewPassword, true);
     if (!fresh) return;
 
-    PupilRecord record = dataFiles().readPupil(fileNo, rec);
-    record.setPassword(fresh->left(PupilRecord::TextLength));
-    dataFiles().writePupil(fileNo, rec, record);
+    const QString password = fresh->left(PupilRecord::TextLength);
+    changeRecord([&password](PupilRecord& record) { record.setPassword(password); });
 }
 
 void SkillTestWindow::clearCurrentSkill() {
-    const int fileNo = classFileNumber();
-    const int rec = recordNumber();
-    PupilRecord record = dataFiles().readPupil(fileNo, rec);
-    record.setCurrentSkill(0);
-    dataFiles().writePupil(fileNo, rec, record);
+    changeRecord([](PupilRecord& record) { record.setCurrentSkill(0); });
 }
 
 void SkillTestWindow::exitTest() {

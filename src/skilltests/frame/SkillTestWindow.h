@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/Records.h"
 #include "skilltests/frame/QuestionFrame.h"
 #include "skilltests/frame/ShufflePool.h"
 
@@ -50,8 +51,6 @@ public:
     explicit SkillTestWindow(const SkillTestConfig& config, QWidget* parent = nullptr);
     ~SkillTestWindow() override;
 
-    const SkillTestConfig& config() const { return config_; }
-
     // The pick of a skill in Co: records it as the pupil's current skill, shows its counts,
     // restarts the seconds and shows a new question of its kind.
     void selectSkill();
@@ -69,7 +68,6 @@ public:
     // The window's pool of shuffled numbers, shared by all its kinds.
     ShufflePool& shuffled() { return pool_; }
     int elapsedSeconds() const { return elapsedSeconds_; }
-    int skillBase() const { return config_.skillBase; }
     // The frame of the kind at a list position; null where no kind serves.
     QuestionFrame* questionFrame(int position) const;
 
@@ -91,10 +89,12 @@ private:
     void answer(QuestionFrame* frame);
     void showCounts(int right, int wrong);
     void clearCurrentSkill();
+    // Reads the pupil's record, applies `change` and writes it back at once; gives the
+    // record as written.
+    PupilRecord changeRecord(const std::function<void(PupilRecord&)>& change);
     QuestionContext context();
 
     SkillTestConfig config_;
-    QLabel* name_;
     QLabel* grade_;
     QLabel* class_;
     QLabel* record_;

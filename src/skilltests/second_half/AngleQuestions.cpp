@@ -4,6 +4,7 @@
 
 #include "data/NumericText.h"
 #include "platform/Random.h"
+#include "skilltests/frame/ShufflePool.h"
 #include "skilltests/second_half/AnswerBoxes.h"
 #include "skilltests/second_half/FractionAnswers.h"
 #include "skilltests/second_half/GeometryPictures.h"

@@ -2,27 +2,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
-#include "platform/Random.h"
-#include "skilltests/frame/SkillTestWindow.h"
 #include "skilltests/second_half/FractionAnswers.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
 
-int drawWhole(Random& random, double scale, double offset) {
-    return int(std::floor(random.next() * scale + offset));
-}
-
-void setUpQuestionFrame(QuestionFrame* frame, const QString& name) {
-    frame->setObjectName(name);
-    useQuestionFont(frame);
-    frame->resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
-}
-
 AnswerBoxesFrame::AnswerBoxesFrame(QWidget* parent, const QString& name, bool focusWrongBox)
-    : QuestionFrame(kFrameCaption, parent), focusWrongBox_(focusWrongBox) {
+    : QuestionFrame(parent), focusWrongBox_(focusWrongBox) {
     setUpQuestionFrame(this, name);
 }
 

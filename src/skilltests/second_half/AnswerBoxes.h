@@ -10,13 +10,6 @@ class QLineEdit;
 
 namespace melvarin {
 
-// The whole part of r * scale + offset for the generator's next r, computed in double so
-// that the largest r stays inside the range.
-int drawWhole(Random& random, double scale, double offset);
-
-// Names a question frame and gives it the type and size of the window's question area.
-void setUpQuestionFrame(QuestionFrame* frame, const QString& name);
-
 // A question frame whose answer is typed into boxes, each judged against its key in order.
 // The boxes keep what the pupil typed from question to question unless the kind empties
 // them.

@@ -12,8 +12,6 @@ namespace melvarin {
 
 namespace {
 
-const QColor kGreenDigit(0, 255, 0);
-
 // Place names of the options; option i names the place of digit i.
 struct PlaceOption {
     const char16_t* name;
@@ -28,15 +26,6 @@ const std::array<PlaceOption, DecimalPlaceValueQuestion::kDigits> kPlaceOptions 
     {u"عشرات", 6000, 2880},
     {u"ميئات ", 3000, 1440},
 }};
-
-void paintDigitGreen(QLabel* digit, bool green) {
-    digit->setAutoFillBackground(green);
-    if (green) {
-        QPalette palette = digit->palette();
-        palette.setColor(QPalette::Window, kGreenDigit);
-        digit->setPalette(palette);
-    }
-}
 
 // Keeps the right of a number of a written column clear for the decimals it lacks (up to
 // three, and the point itself for a whole number), so that the numbers of the column stand
@@ -63,8 +52,7 @@ DecimalFromWordsFrame::DecimalFromWordsFrame(QWidget* parent)
     : AnswerBoxesFrame(parent, QStringLiteral("F7"), true) {
     makeLabel(this, QStringLiteral("Label2_48"), QStringLiteral("اكتب العددالعشري  التالي"), 1200,
               480, 10560, 495);
-    numbers_ << makeLabel(this, QStringLiteral("ap7"), QString(), 1200, 1320, 10560, 1095);
-    numbers_.last()->setAlignment(Qt::AlignCenter);
+    numbers_ << makeCentredLabel(this, QStringLiteral("ap7"), QString(), 1200, 1320, 10560, 1095);
     numbers_.last()->setWordWrap(true);
     boxes_ << makeTextBox(this, QStringLiteral("Tk7"), 5160, 2760, 1815, 495);
     addAnswerButton(QStringLiteral("Command8"), 2400, 2700);
@@ -80,8 +68,7 @@ int DecimalFromWordsFrame::firstWrong(const QStringList& typed) const {
     return judgeDecimalFromWords(question_, typed.value(0)) ? -1 : 0;
 }
 
-DecimalPlaceValueFrame::DecimalPlaceValueFrame(QWidget* parent)
-    : QuestionFrame(kFrameCaption, parent) {
+DecimalPlaceValueFrame::DecimalPlaceValueFrame(QWidget* parent) : QuestionFrame(parent) {
     setUpQuestionFrame(this, QStringLiteral("F8"));
     makeLabel(this, QStringLiteral("Label14"),
               QStringLiteral("اختر القيمه المنزليه لرقم الملون بالون الاخظر في العدد"), 1200, 480,
@@ -90,14 +77,12 @@ DecimalPlaceValueFrame::DecimalPlaceValueFrame(QWidget* parent)
     int left = 11040;
     for (int i = 0; i < DecimalPlaceValueQuestion::kDigits; ++i) {
         if (i == 3) {
-            makeLabel(this, arrayName(QStringLiteral("ss"), 6), QStringLiteral("و"), left, 1590,
-                      420, 495)
-                ->setAlignment(Qt::AlignCenter);
+            makeCentredLabel(this, arrayName(QStringLiteral("ss"), 6), QStringLiteral("و"), left,
+                             1590, 420, 495);
             left -= 480;
         }
-        digits_[i] =
-            makeLabel(this, arrayName(QStringLiteral("ss"), i), QString(), left, 1440, 420, 495);
-        digits_[i]->setAlignment(Qt::AlignCenter);
+        digits_[i] = makeCentredLabel(this, arrayName(QStringLiteral("ss"), i), QString(), left,
+                                      1440, 420, 495);
         digits_[i]->setFrameShape(QFrame::Box);
         left -= 480;
     }
@@ -116,10 +101,10 @@ void DecimalPlaceValueFrame::generate(QuestionContext& context) {
     show();
     question_ = makeDecimalPlaceValue(context.random);
     for (int i = 0; i < DecimalPlaceValueQuestion::kDigits; ++i) {
-        paintDigitGreen(digits_[i], false);
+        colourDigitBox(digits_[i], false);
         digits_[i]->setText(QString::number(question_.digits[i]));
     }
-    paintDigitGreen(digits_[question_.coloured], true);
+    colourDigitBox(digits_[question_.coloured], true);
 }
 
 Verdict DecimalPlaceValueFrame::judge(QuestionContext&) {
@@ -136,9 +121,8 @@ OrderNumbersFrame::OrderNumbersFrame(QWidget* parent)
     makeLabel(this, QStringLiteral("Label20"), QStringLiteral("<==="), 10080, 1200, 1215, 495);
     for (int i = 0; i < 4; ++i) {
         const int left = 10080 - i * 2160;
-        numbers_ << makeLabel(this, arrayName(QStringLiteral("am"), i), QString(), left, 1800, 1695,
-                              375);
-        numbers_.last()->setAlignment(Qt::AlignCenter);
+        numbers_ << makeCentredLabel(this, arrayName(QStringLiteral("am"), i), QString(), left,
+                                     1800, 1695, 375);
         boxes_ << makeTextBox(this, arrayName(QStringLiteral("tta"), i), left, 2400, 1695, 495);
     }
     addAnswerButton(QStringLiteral("Command14"), 1200, 2340);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "data/NumericText.h"
 #include "skilltests/frame/QuestionControls.h"
@@ -28,9 +27,7 @@ AnswerCheck checkFractionAnswers(const QStringList& typed, const QStringList& ke
 }
 
 AnswerCheck checkBoxValues(const QStringList& typed, const QStringList& keys) {
-    std::vector<double> values;
-    for (const QString& key : keys) values.push_back(numericValue(key));
-    const int box = firstDifference(typed, values);
+    const int box = firstDifference(typed, keys);
     if (box >= 0) return {Verdict::Wrong, box};
     return {};
 }

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "platform/Platform.h"
-#include "skilltests/frame/SkillTestWindow.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -102,10 +101,8 @@ FractionQuestion makeMixedStories(Random& random, ShufflePool&) {
 
 SecondHalfFractionFrame::SecondHalfFractionFrame(QWidget* parent, const QString& name, Make make,
                                                  Judge judge)
-    : QuestionFrameOf(kFrameCaption, parent), make_(make), judge_(judge) {
-    setObjectName(name);
-    resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
-    useQuestionFont(this);
+    : QuestionFrameOf(parent), make_(make), judge_(judge) {
+    setUpQuestionFrame(this, name);
 }
 
 void SecondHalfFractionFrame::generate(QuestionContext& context) {

@@ -1,6 +1,5 @@
 #include "skilltests/second_half/FractionQuestions.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -32,17 +31,11 @@ std::vector<int> takeDistinct(ShufflePool& pool, Random& random, int lo, int hi,
     return numbers;
 }
 
-// A whole number from offset to offset + 6. Computed in double: in single precision a
-// draw just below 1 would round up past the range.
-int drawSeven(Random& random, int offset) {
-    return int(std::floor(random.next() * 7 + offset));
-}
-
 // Numbers 2..8 in triples (numerator, denominator, whole part), each fraction made proper:
 // an equal denominator is raised by one, a smaller one changes places with the numerator.
 std::vector<int> drawMixedNumbers(Random& random, int count) {
     std::vector<int> n(3 * count);
-    for (int& v : n) v = drawSeven(random, 2);
+    for (int& v : n) v = drawWhole(random, 7, 2);
     for (int g = 0; g < count; ++g) {
         int& numerator = n[3 * g];
         int& denominator = n[3 * g + 1];
@@ -128,7 +121,7 @@ FractionQuestion makeMixedNumberWordProblems(Random& random) {
     int& given = n[11];
     if (had == given) ++had;
     if (had < given) std::swap(had, given);
-    const int pieces = drawSeven(random, 4);
+    const int pieces = drawWhole(random, 7, 4);
     n.push_back(pieces);
     return {texts(n),
             {key(mixedValue(n, 0) + mixedValue(n, 1)), QString(),

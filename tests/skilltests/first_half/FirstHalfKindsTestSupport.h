@@ -60,9 +60,7 @@ struct KindBench {
     }
     // Replaces what a box holds by `text`, typed key by key.
     void type(QWidget* frame, const QString& box, const QString& text) {
-        QLineEdit* edit = child<QLineEdit>(frame, box);
-        edit->clear();
-        typeText(edit, text);
+        typeInto(frame, box, text);
     }
     QString caption(QWidget* frame, const QString& label) {
         return child<QLabel>(frame, label)->text();

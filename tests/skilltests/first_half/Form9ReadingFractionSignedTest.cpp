@@ -12,6 +12,7 @@
 #include "skilltests/first_half/Form9.h"
 #include "skilltests/first_half/NumberReadingFrames.h"
 #include "skilltests/first_half/SignedNumberFrames.h"
+#include "support/PupilRecordLayout.h"
 #include "ui/Widgets.h"
 
 using namespace melvarin;
@@ -19,19 +20,10 @@ using namespace melvarin::testing;
 
 namespace {
 
-const QString kRight = QStringLiteral("الاجابه صحيحه");
-const QString kWrong = QStringLiteral("الاجابه خطأ");
 const QString kUnmarked = QStringLiteral("لاتترك سؤال");
 
-void type(QWidget* frame, const QString& box, const QString& text) {
-    auto* edit = frame->findChild<QLineEdit*>(box);
-    ASSERT_NE(edit, nullptr) << box.toStdString();
-    edit->clear();
-    typeText(edit, text);
-}
-
 void typeAll(QWidget* frame, const char* boxes, const QStringList& texts) {
-    for (int i = 0; i < texts.size(); ++i) type(frame, named(boxes, i), texts[i]);
+    for (int i = 0; i < texts.size(); ++i) typeInto(frame, named(boxes, i), texts[i]);
 }
 
 void click(QWidget* frame, const QString& option) {
@@ -58,7 +50,7 @@ const Row kRows[] = {
     {0, "f3", "Command4",
      [](QuestionFrame* f, bool right) {
          const QString key = qobject_cast<NumberFromWordsFrame*>(f)->question().key;
-         type(f, QStringLiteral("Te4"), right ? key : plusOne(key));
+         typeInto(f, QStringLiteral("Te4"), right ? key : plusOne(key));
      }},
     {1, "F5", "Command5",
      [](QuestionFrame* f, bool right) {
@@ -68,7 +60,7 @@ const Row kRows[] = {
     {2, "F4", "Command1",
      [](QuestionFrame* f, bool right) {
          const QString key = qobject_cast<DigitValueFrame*>(f)->question().key;
-         type(f, QStringLiteral("Te5"), right ? key : key + QLatin1Char('0'));
+         typeInto(f, QStringLiteral("Te5"), right ? key : key + QLatin1Char('0'));
      }},
     {12, "f13", "Command17",
      [](QuestionFrame* f, bool right) {
@@ -107,9 +99,7 @@ const Row kRows[] = {
 class Form9Kinds : public ::testing::Test {
 protected:
     void SetUp() override {
-        QStringList skills;
-        for (int i = 1; i <= 17; ++i) skills.append(QStringLiteral("مهارة %1").arg(i));
-        env.addSkills(5, skills);
+        env.addSkills(5, numberedTexts(QStringLiteral("مهارة %1"), 17));
         env.addPupils(5, 2,
                       {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111"))});
         window = std::make_unique<SkillTestWindow>(form9Config());

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QtEndian>
 
 #include "data/TextUtil.h"
 #include "login/LoginWindow.h"
@@ -14,6 +13,7 @@
 #include "platform/SingleInstance.h"
 #include "skilltests/first_half/Form9.h"
 #include "support/PoolDraws.h"
+#include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
 #include "support/TestWindowLogin.h"
 #include "ui/Widgets.h"
@@ -23,31 +23,10 @@ using namespace melvarin::testing;
 
 namespace {
 
-const QString kRight = QStringLiteral("الاجابه صحيحه");
-const QString kWrong = QStringLiteral("الاجابه خطأ");
-
-// Offsets of the record layout, counted here from the format rather than taken from the code.
-constexpr int kRecord = 1072;
-int statOffset(int k, int j) {
-    return 404 + 2 * (k + 41 * j);
-}
-int dayOffset(int k) {
-    return 650 + 2 * k;
-}
-int monthOffset(int k) {
-    return 732 + 2 * k;
-}
-int yearOffset(int k) {
-    return 814 + 2 * k;
-}
-constexpr int kMarker = 404 + 2 * 40;
-
 class Form9Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        QStringList skills;
-        for (int i = 1; i <= 17; ++i) skills.append(QStringLiteral("مهارة رقم %1").arg(i));
-        env.addSkills(5, skills);
+        env.addSkills(5, numberedTexts(QStringLiteral("مهارة رقم %1"), 17));
         env.addPupils(5, 2,
                       {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
                        TestEnvironment::pupil({QStringLiteral("علي"), QStringLiteral("احمد")},
@@ -56,11 +35,9 @@ protected:
 
     // The bytes of the second pupil's record in sf52.mdb, straight from the file.
     QByteArray recordBytes(int rec = 2) const {
-        return env.fileBytes(QStringLiteral("sf52.mdb")).mid(kRecord * (rec - 1), kRecord);
+        return melvarin::testing::recordBytes(env, QStringLiteral("sf52.mdb"), rec);
     }
-    qint16 field(int offset) const {
-        return qFromLittleEndian<qint16>(recordBytes().constData() + offset);
-    }
+    qint16 field(int offset) const { return fieldOf(recordBytes(), offset); }
 
     // Logs the pupil in to the first half as the login window does, running `test` on the
     // window it opens.
@@ -72,9 +49,7 @@ protected:
         return labelText(frame, name).toInt();
     }
     static void answer(QWidget* frame, const QString& box, int value) {
-        auto* edit = frame->findChild<QLineEdit*>(box);
-        edit->clear();
-        typeText(edit, QString::number(value));
+        typeInto(frame, box, QString::number(value));
     }
     static void press(QWidget* frame, const QString& button) {
         frame->findChild<QPushButton*>(button)->click();
@@ -106,9 +81,9 @@ TEST_F(Form9Test, APupilTakesTheTestAndEveryAnswerReachesTheRecord) {
         EXPECT_EQ(field(statOffset(4, 1)), 1);
         EXPECT_EQ(field(statOffset(4, 0)), 0);
         EXPECT_EQ(field(statOffset(4, 2)), 12);
-        EXPECT_EQ(field(dayOffset(4)), 14);
-        EXPECT_EQ(field(monthOffset(4)), 3);
-        EXPECT_EQ(field(yearOffset(4)), 1438);
+        EXPECT_EQ(field(dateOffset(0, 4)), 14);
+        EXPECT_EQ(field(dateOffset(1, 4)), 3);
+        EXPECT_EQ(field(dateOffset(2, 4)), 1438);
         EXPECT_EQ(labelText(w, QStringLiteral("lk")), QStringLiteral("1"));
 
         for (int i = 0; i < 3; ++i) w->tick();

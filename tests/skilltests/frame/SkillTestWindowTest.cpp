@@ -10,6 +10,7 @@
 
 #include "data/TextUtil.h"
 #include "skilltests/frame/SkillTestWindow.h"
+#include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
 #include "ui/Widgets.h"
 
@@ -38,8 +39,6 @@ public:
     bool renew = true;
 };
 
-const QString kRight = QStringLiteral("الاجابه صحيحه");
-const QString kWrong = QStringLiteral("الاجابه خطأ");
 const QString kWrongPassword = QStringLiteral("كلمة السر غير صحيحة");
 
 SkillTestConfig testConfig(int skillBase = 0, bool master = false) {
@@ -57,16 +56,10 @@ SkillTestConfig testConfig(int skillBase = 0, bool master = false) {
     return c;
 }
 
-QStringList skillTexts(int n) {
-    QStringList texts;
-    for (int i = 1; i <= n; ++i) texts.append(QStringLiteral("مهارة %1").arg(i));
-    return texts;
-}
-
 class SkillTestWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        env.addSkills(5, skillTexts(45));
+        env.addSkills(5, numberedTexts(QStringLiteral("مهارة %1"), 45));
         env.addPupils(5, 2,
                       {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
                        TestEnvironment::pupil({QStringLiteral("علي"), QStringLiteral("احمد")},

@@ -16,6 +16,7 @@
 #include "skilltests/second_half/Form21.h"
 #include "skilltests/second_half/FractionFrames.h"
 #include "skilltests/second_half/ScriptedDraws.h"
+#include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
 #include "support/TestWindowLogin.h"
 #include "ui/Widgets.h"
@@ -25,22 +26,8 @@ using namespace melvarin::testing;
 
 namespace {
 
-const QString kRight = QStringLiteral("الاجابه صحيحه");
-const QString kWrong = QStringLiteral("الاجابه خطأ");
 const QString kZeroDenominator = QStringLiteral("لايمكن ان يكون المقام صفر");
 const QString kOwnPassword = QStringLiteral("2468");
-
-// The record layout, counted here from the format: 1072 bytes; 16-bit right, wrong and
-// seconds tables of 41 skill indexes from byte 404; day, month and year tables from 650,
-// 732 and 814; the in-test marker at skill index 40 of the right table; the password is
-// text 7 of ten 40-byte texts from byte 4.
-constexpr int kRecord = 1072;
-int statOffset(int k, int j) {
-    return 404 + 2 * (k + 41 * j);
-}
-constexpr int kMarker = 404 + 2 * 40;
-constexpr int kDate[3] = {650, 732, 814};
-constexpr int kPassword = 4 + 40 * 7;
 
 // The grade-3 pupil the tests log in: any grade takes the grade-5 second half.
 constexpr int kGrade = 3;
@@ -49,9 +36,7 @@ constexpr int kClass = 4;
 class Form21Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        QStringList skills;
-        for (int i = 1; i <= 30; ++i) skills.append(QStringLiteral("مهارة رقم %1").arg(i));
-        env.addSkills(5, skills);
+        env.addSkills(5, numberedTexts(QStringLiteral("مهارة رقم %1"), 30));
         env.addPupils(kGrade, kClass,
                       {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
                        TestEnvironment::pupil({QStringLiteral("علي"), QStringLiteral("احمد")},
@@ -60,11 +45,9 @@ protected:
 
     // The second pupil's record, straight from sf34.mdb.
     QByteArray recordBytes(int rec = 2) const {
-        return env.fileBytes(QStringLiteral("sf34.mdb")).mid(kRecord * (rec - 1), kRecord);
+        return melvarin::testing::recordBytes(env, QStringLiteral("sf34.mdb"), rec);
     }
-    qint16 field(int offset) const {
-        return qFromLittleEndian<qint16>(recordBytes().constData() + offset);
-    }
+    qint16 field(int offset) const { return fieldOf(recordBytes(), offset); }
 
     // Logs the second pupil in to the second half with `password`, running `test` on the
     // window the login opens.
@@ -141,9 +124,9 @@ TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
             EXPECT_EQ(field(statOffset(k, 0)), 1);
             EXPECT_EQ(field(statOffset(k, 1)), 1);
             EXPECT_EQ(field(statOffset(k, 2)), 13) << "seconds since the question appeared";
-            EXPECT_EQ(field(kDate[0] + 2 * k), 14);
-            EXPECT_EQ(field(kDate[1] + 2 * k), 3);
-            EXPECT_EQ(field(kDate[2] + 2 * k), 1438);
+            EXPECT_EQ(field(dateOffset(0, k)), 14);
+            EXPECT_EQ(field(dateOffset(1, k)), 3);
+            EXPECT_EQ(field(dateOffset(2, k)), 1438);
             EXPECT_EQ(labelText(w, QStringLiteral("ls")), QStringLiteral("1"));
             EXPECT_EQ(labelText(w, QStringLiteral("lk")), QStringLiteral("1"));
             EXPECT_EQ(field(kMarker), k + 1);
@@ -153,7 +136,7 @@ TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
         // Nothing lands outside the five skills answered.
         for (int k : {16, 22}) {
             for (int j = 0; j < 3; ++j) EXPECT_EQ(field(statOffset(k, j)), 0) << k;
-            for (int offset : kDate) EXPECT_EQ(field(offset + 2 * k), 0) << k;
+            for (int part = 0; part < 3; ++part) EXPECT_EQ(field(dateOffset(part, k)), 0) << k;
         }
 
         // A zero denominator is refused and nothing is recorded.
@@ -251,13 +234,6 @@ struct LaterKind {
     std::function<void(QuestionFrame*, bool right)> answer;
 };
 
-void typeInto(QuestionFrame* frame, const char* box, const QString& text) {
-    QLineEdit* edit = frame->findChild<QLineEdit*>(QLatin1String(box));
-    ASSERT_TRUE(edit) << box;
-    edit->clear();
-    typeText(edit, text);
-}
-
 const LaterKind kLaterKinds[] = {
     {5, "f5", "Command6", [](SkillTestWindow*, ScriptedRandom& r) { r.queue(0.5); },
      [](QuestionFrame* f, bool right) {
@@ -266,7 +242,7 @@ const LaterKind kLaterKinds[] = {
     {6, "F6", "Command7", [](SkillTestWindow*, ScriptedRandom&) {},
      [](QuestionFrame* f, bool right) {
          for (int i = 0; i < 5; ++i)
-             typeInto(f, qPrintable(arrayName(QStringLiteral("tk6"), i)),
+             typeInto(f, arrayName(QStringLiteral("tk6"), i),
                       QString::number(right || i != 2 ? i + 1 : 9));
      }},
     {7, "F7", "Command8",
@@ -291,8 +267,7 @@ const LaterKind kLaterKinds[] = {
      [](QuestionFrame* f, bool right) {
          const QStringList ascending = {"0.1", "1.35", "7.599", "10.099"};
          for (int i = 0; i < 4; ++i)
-             typeInto(f, qPrintable(arrayName(QStringLiteral("tta"), i)),
-                      ascending[right ? i : 3 - i]);
+             typeInto(f, arrayName(QStringLiteral("tta"), i), ascending[right ? i : 3 - i]);
      }},
     {10, "F9", "Command13",
      [](SkillTestWindow* w, ScriptedRandom& r) {
@@ -357,9 +332,9 @@ TEST_F(Form21Test, EachAngleDrawingAndDecimalKindIsRecordedAtSkills23To29) {
             put(statOffset(k, 0), 1);
             put(statOffset(k, 1), 1);
             put(statOffset(k, 2), 7);
-            put(kDate[0] + 2 * k, 14);
-            put(kDate[1] + 2 * k, 3);
-            put(kDate[2] + 2 * k, 1438);
+            put(dateOffset(0, k), 14);
+            put(dateOffset(1, k), 3);
+            put(dateOffset(2, k), 1438);
             put(kMarker, qint16(k + 1));
             EXPECT_EQ(recordBytes(), expected) << "only skill index " << k << " has changed";
         }

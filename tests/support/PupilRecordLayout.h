@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtEndian>
+
+#include "support/TestData.h"
+
+namespace melvarin::testing {
+
+// What a test window says of an answer.
+inline const QString kRight = QStringLiteral("الاجابه صحيحه");
+inline const QString kWrong = QStringLiteral("الاجابه خطأ");
+
+// The pupil record, counted here from the file format rather than taken from the code:
+// 1072 bytes; 16-bit right, wrong and seconds tables of 41 skill indexes from byte 404;
+// day, month and year tables from 650, 732 and 814; the in-test marker at skill index 40
+// of the right table; the password is text 7 of ten 40-byte texts from byte 4.
+constexpr int kRecord = 1072;
+constexpr int statOffset(int k, int j) {
+    return 404 + 2 * (k + 41 * j);
+}
+constexpr int kDate[3] = {650, 732, 814};
+constexpr int dateOffset(int part, int k) {
+    return kDate[part] + 2 * k;
+}
+constexpr int kMarker = 404 + 2 * 40;
+constexpr int kPassword = 4 + 40 * 7;
+
+// The bytes of record `rec` of a data file, straight from the file.
+inline QByteArray recordBytes(const TestEnvironment& env, const QString& file, int rec) {
+    return env.fileBytes(file).mid(kRecord * (rec - 1), kRecord);
+}
+// The 16-bit field at `offset` of a record's bytes.
+inline qint16 fieldOf(const QByteArray& record, int offset) {
+    return qFromLittleEndian<qint16>(record.constData() + offset);
+}
+
+}  // namespace melvarin::testing
