@@ -1,20 +1,20 @@
 #include "data/AccessCodes.h"
 
-#include <QDir>
-#include <QSettings>
+#include "data/MachineSettings.h"
+#include "data/PasswordText.h"
 
 namespace melvarin {
 
-AccessCodes AccessCodes::load(const QString& folder) {
+AccessCodes AccessCodes::load(const QString& settingsPath) {
     AccessCodes codes;
-    const QString path = QDir(folder).filePath(QStringLiteral("melvarin.ini"));
-    if (!QFileInfo::exists(path)) return codes;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("codes"));
+    const MachineSettings settings(settingsPath);
     // A key left blank keeps its default: a blank code would let an empty box through.
+    // Codes are compared with typed text in the form a record stores it, so they are kept
+    // in that form too (Arabic-Indic digits as 0-9).
     auto read = [&](const char* key, QString& into) {
-        const QString value = ini.value(QLatin1String(key)).toString();
-        if (!value.trimmed().isEmpty()) into = value;
+        const QString value =
+            settings.value(QStringLiteral("codes"), QLatin1String(key)).value_or(QString());
+        if (!value.trimmed().isEmpty()) into = passwordAsStored(value);
     };
     read("defaultPassword", codes.defaultPassword);
     read("teacherCode", codes.teacherCode);

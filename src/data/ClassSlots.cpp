@@ -28,7 +28,13 @@ bool ClassSlots::load(DataFiles& data, int grade, int cls) {
     const int fileRecords = data.wholeRecordCount(fileNo);
     for (int r = 1; r <= fileRecords && r <= Slots; ++r) {
         const int s = r - 1;
-        const PupilRecord rec = data.readPupil(fileNo, r);
+        const std::optional<PupilRecord> read = data.readPupil(fileNo, r);
+        if (!read) {
+            // A record that cannot be read is shown as no pupil rather than as an empty one.
+            clear();
+            return false;
+        }
+        const PupilRecord& rec = *read;
         pupilNames[s] = slotName(rec);
         for (int k = 0; k < kSkillSlots; ++k) {
             const int right = rec.stat(k, Stat::Right);

@@ -25,7 +25,8 @@ struct ClassSlots {
 
     void clear();
     // Loads the class of the grade and class texts (their leading numbers). Refuses, leaving
-    // every slot empty, unless both are whole numbers from 1 to 6. Returns whether it loaded.
+    // every slot empty, unless both are whole numbers from 1 to 6 and every record reads.
+    // Returns whether it loaded.
     bool load(DataFiles& data, const QString& gradeText, const QString& classText);
     bool load(DataFiles& data, int grade, int cls);
 

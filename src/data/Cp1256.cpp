@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace melvarin {
@@ -40,6 +41,13 @@ QByteArray encodeCp1256(const QString& text) {
         out.append(it == t.fromUnicode.constEnd() ? '?' : char(*it));
     }
     return out;
+}
+
+bool cp1256Holds(const QString& text) {
+    const Table& t = table();
+    const QList<uint> codePoints = text.toUcs4();
+    return std::all_of(codePoints.begin(), codePoints.end(),
+                       [&t](uint cp) { return t.fromUnicode.contains(char32_t(cp)); });
 }
 
 QString decodeCp1256(const QByteArray& bytes) {

@@ -9,5 +9,7 @@ namespace melvarin {
 // A character the code page cannot hold is stored as '?'.
 QByteArray encodeCp1256(const QString& text);
 QString decodeCp1256(const QByteArray& bytes);
+// Whether the code page holds every character of the text.
+bool cp1256Holds(const QString& text);
 
 }  // namespace melvarin

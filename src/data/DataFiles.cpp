@@ -1,11 +1,17 @@
 #include "data/DataFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCalendar>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <cerrno>
 #include <cmath>
 
 #include "data/GradeTable.h"
+#include "data/MachineSettings.h"
 
 namespace melvarin {
 
@@ -53,23 +59,60 @@ HijriParts splitTodayText(const QString& todayText) {
     return h;
 }
 
-DataFiles::DataFiles(QString folder)
+DataFiles::DataFiles(QString folder, QString settingsPath)
     : folder_(std::move(folder)),
       teacherName_(kDefaultTeacherName),
-      codes_(AccessCodes::load(folder_)) {}
+      settingsPath_(settingsPath.isEmpty() ? MachineSettings::systemPath()
+                                           : std::move(settingsPath)) {}
 
-DataFiles::~DataFiles() = default;
+DataFiles::~DataFiles() {
+    for (auto& [no, f] : files_) ::close(f.fd);
+}
+
+void DataFiles::loadAccessCodes() {
+    codes_ = AccessCodes::load(settingsPath_);
+}
 
 QString DataFiles::path(const QString& fileName) const {
     return QDir(folder_).filePath(fileName);
 }
 
+namespace {
+// Opens a record file for reading and writing, creating it when missing.
+int openRecordFile(const QString& path) {
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool sameFile(const struct stat& a, dev_t device, ino_t inode) {
+    return a.st_dev == device && a.st_ino == inode;
+}
+}  // namespace
+
 bool DataFiles::openFile(int fileNo, const QString& fileName, int recordLength) {
     if (isOpen(fileNo)) return true;
-    auto file = std::make_unique<QFile>(path(fileName));
-    // Unbuffered: every write reaches the file at once, every read sees other copies' writes.
-    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return false;
-    files_[fileNo] = OpenFile{std::move(file), recordLength};
+    OpenFile f;
+    f.path = path(fileName);
+    f.recordLength = recordLength;
+    if (!reopen(f)) return false;
+    files_[fileNo] = f;
+    return true;
+}
+
+bool DataFiles::reopen(OpenFile& f) {
+    const int fd = openRecordFile(f.path);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    if (f.fd >= 0) ::close(f.fd);
+    f.fd = fd;
+    f.device = st.st_dev;
+    f.inode = st.st_ino;
     return true;
 }
 
@@ -77,9 +120,62 @@ bool DataFiles::isOpen(int fileNo) const {
     return files_.count(fileNo) != 0;
 }
 
-const DataFiles::OpenFile* DataFiles::find(int fileNo) const {
+DataFiles::OpenFile* DataFiles::find(int fileNo) {
     auto it = files_.find(fileNo);
     return it == files_.end() ? nullptr : &it->second;
+}
+
+DataFiles::OpenFile* DataFiles::current(int fileNo) {
+    OpenFile* f = find(fileNo);
+    if (!f) return nullptr;
+    // A file deleted or replaced (a backup restored over it) while this copy runs: what is
+    // written to the old one would vanish with it, so the file at the path is opened anew.
+    struct stat st;
+    if (::stat(QFile::encodeName(f->path).constData(), &st) == 0 &&
+        sameFile(st, f->device, f->inode))
+        return f;
+    return reopen(*f) ? f : nullptr;
+}
+
+std::optional<qint64> DataFiles::size(const OpenFile& f) const {
+    struct stat st;
+    if (::fstat(f.fd, &st) != 0) return std::nullopt;
+    return qint64(st.st_size);
+}
+
+DataFiles::OpenFile* DataFiles::lockCurrent(int fileNo, qint64 start, qint64 length,
+                                            bool exclusive) {
+    // The file may be replaced while this copy waits for the lock: then the lock is on the
+    // old file and is taken again on the new one.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        OpenFile* f = current(fileNo);
+        if (!f) return nullptr;
+        struct flock lock {};
+        lock.l_type = short(exclusive ? F_WRLCK : F_RDLCK);
+        lock.l_whence = SEEK_SET;
+        lock.l_start = start;
+        lock.l_len = length;
+        int rc;
+        do {
+            rc = ::fcntl(f->fd, F_OFD_SETLKW, &lock);
+        } while (rc != 0 && errno == EINTR);
+        if (rc != 0) return nullptr;
+        struct stat st;
+        if (::stat(QFile::encodeName(f->path).constData(), &st) == 0 &&
+            sameFile(st, f->device, f->inode))
+            return f;
+        unlock(*f, start, length);
+    }
+    return nullptr;
+}
+
+void DataFiles::unlock(const OpenFile& f, qint64 start, qint64 length) const {
+    struct flock lock {};
+    lock.l_type = F_UNLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+    ::fcntl(f.fd, F_OFD_SETLK, &lock);
 }
 
 std::optional<QString> DataFiles::openDataFiles() {
@@ -105,42 +201,120 @@ std::optional<QString> DataFiles::openDataFiles() {
     return std::nullopt;
 }
 
-QByteArray DataFiles::readRaw(int fileNo, int recordNumber) const {
-    const OpenFile* f = find(fileNo);
-    if (!f || recordNumber < 1) return QByteArray(f ? f->recordLength : 0, '\0');
-    const qint64 pos = qint64(recordNumber - 1) * f->recordLength;
-    QByteArray bytes;
-    if (pos < f->file->size() && f->file->seek(pos)) bytes = f->file->read(f->recordLength);
-    bytes.append(QByteArray(f->recordLength - bytes.size(), '\0'));
+std::optional<QByteArray> DataFiles::readAt(const OpenFile& f, int recordNumber) const {
+    const qint64 pos = qint64(recordNumber - 1) * f.recordLength;
+    const std::optional<qint64> fileSize = size(f);
+    if (!fileSize) return std::nullopt;
+    QByteArray bytes(f.recordLength, '\0');
+    qint64 got = 0;
+    while (got < f.recordLength && pos + got < *fileSize) {
+        const ssize_t n =
+            ::pread(f.fd, bytes.data() + got, size_t(f.recordLength - got), off_t(pos + got));
+        if (n < 0 && errno == EINTR) continue;
+        // An error, or an end of file where the file's length says there are bytes: the
+        // record cannot be known, and zeros in its place would be written back as a pupil.
+        if (n <= 0) return std::nullopt;
+        got += n;
+    }
+    // Only the part past the end of the file reads as zeros.
+    return bytes;
+}
+
+bool DataFiles::writeAt(const OpenFile& f, int recordNumber, const QByteArray& bytes) const {
+    const qint64 pos = qint64(recordNumber - 1) * f.recordLength;
+    const std::optional<qint64> fileSize = size(f);
+    if (!fileSize) return false;
+    QByteArray data = bytes.left(f.recordLength);
+    data.append(QByteArray(f.recordLength - data.size(), '\0'));
+    qint64 from = pos;
+    if (pos > *fileSize) {
+        // The gap reads as all-zero records, whatever the file system would leave there.
+        data.prepend(QByteArray(pos - *fileSize, '\0'));
+        from = *fileSize;
+    }
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n =
+            ::pwrite(f.fd, data.constData() + done, size_t(data.size() - done), off_t(from + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    // The pupil is told an answer is kept only once it would survive a power cut.
+    int rc;
+    do {
+        rc = ::fdatasync(f.fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+std::optional<QByteArray> DataFiles::readRaw(int fileNo, int recordNumber) {
+    const OpenFile* known = find(fileNo);
+    if (!known || recordNumber < 1) return std::nullopt;
+    const qint64 start = qint64(recordNumber - 1) * known->recordLength;
+    const OpenFile* f = lockCurrent(fileNo, start, known->recordLength, false);
+    if (!f) return std::nullopt;
+    std::optional<QByteArray> bytes = readAt(*f, recordNumber);
+    unlock(*f, start, f->recordLength);
     return bytes;
 }
 
 bool DataFiles::writeRaw(int fileNo, int recordNumber, const QByteArray& bytes) {
-    const OpenFile* f = find(fileNo);
-    if (!f || recordNumber < 1) return false;
-    QFile& file = *f->file;
-    const qint64 pos = qint64(recordNumber - 1) * f->recordLength;
-    const qint64 size = file.size();
-    if (pos > size) {
-        // The gap reads as all-zero records, whatever the file system would leave there.
-        if (!file.seek(size) || file.write(QByteArray(pos - size, '\0')) != pos - size)
-            return false;
+    const OpenFile* known = find(fileNo);
+    if (!known || recordNumber < 1) return false;
+    const qint64 start = qint64(recordNumber - 1) * known->recordLength;
+    const OpenFile* f = lockCurrent(fileNo, start, known->recordLength, true);
+    if (!f) return false;
+    const bool written = writeAt(*f, recordNumber, bytes);
+    unlock(*f, start, f->recordLength);
+    return written;
+}
+
+RecordStatus DataFiles::changeRaw(int fileNo, int recordNumber,
+                                  const std::function<void(QByteArray&)>& change) {
+    const OpenFile* known = find(fileNo);
+    if (!known || recordNumber < 1) return RecordStatus::ReadFailed;
+    const qint64 start = qint64(recordNumber - 1) * known->recordLength;
+    const OpenFile* f = lockCurrent(fileNo, start, known->recordLength, true);
+    if (!f) return RecordStatus::ReadFailed;
+    RecordStatus status = RecordStatus::ReadFailed;
+    if (std::optional<QByteArray> bytes = readAt(*f, recordNumber)) {
+        change(*bytes);
+        status = writeAt(*f, recordNumber, *bytes) ? RecordStatus::Done : RecordStatus::WriteFailed;
     }
-    QByteArray record = bytes.left(f->recordLength);
-    record.append(QByteArray(f->recordLength - record.size(), '\0'));
-    if (!file.seek(pos) || file.write(record) != record.size()) return false;
-    return file.flush();
+    unlock(*f, start, f->recordLength);
+    return status;
 }
 
-int DataFiles::recordCount(int fileNo) const {
-    const OpenFile* f = find(fileNo);
-    if (!f) return 0;
-    return int(std::nearbyint(double(f->file->size()) / f->recordLength));
+RecordStatus DataFiles::appendRaw(
+    int fileNo, const std::function<std::optional<QByteArray>(int count)>& build) {
+    // The whole file: the count and the new record's place belong to nobody else meanwhile.
+    const OpenFile* f = lockCurrent(fileNo, 0, 0, true);
+    if (!f) return RecordStatus::ReadFailed;
+    RecordStatus status = RecordStatus::ReadFailed;
+    if (const std::optional<qint64> fileSize = size(*f)) {
+        // After the last whole record: a damaged tail is overwritten, never listed as a pupil.
+        const int count = int(*fileSize / f->recordLength);
+        if (const std::optional<QByteArray> record = build(count))
+            status =
+                writeAt(*f, count + 1, *record) ? RecordStatus::Done : RecordStatus::WriteFailed;
+        else
+            status = RecordStatus::Refused;
+    }
+    unlock(*f, 0, 0);
+    return status;
 }
 
-int DataFiles::wholeRecordCount(int fileNo) const {
-    const OpenFile* f = find(fileNo);
-    return f ? int(f->file->size() / f->recordLength) : 0;
+int DataFiles::recordCount(int fileNo) {
+    const OpenFile* f = current(fileNo);
+    const std::optional<qint64> n = f ? size(*f) : std::nullopt;
+    return n ? int(std::nearbyint(double(*n) / f->recordLength)) : 0;
+}
+
+int DataFiles::wholeRecordCount(int fileNo) {
+    const OpenFile* f = current(fileNo);
+    const std::optional<qint64> n = f ? size(*f) : std::nullopt;
+    return n ? int(*n / f->recordLength) : 0;
 }
 
 int DataFiles::catalogFileNumber(int grade) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QDate>
-#include <QFile>
 #include <QString>
+#include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 
 #include "data/AccessCodes.h"
@@ -35,13 +36,18 @@ struct HijriParts {
 };
 HijriParts splitTodayText(const QString& todayText);
 
+// How a read-modify-write of a record ended.
+enum class RecordStatus { Done, ReadFailed, WriteFailed, Refused };
+
 // The data layer: every record file of the program, open for the whole run under
 // fixed file numbers, plus the counts taken at start-up and the shared values.
 // Records are read from and written to the file each time: nothing is cached, because
 // copies of the program on other machines write the same files.
 class DataFiles {
 public:
-    explicit DataFiles(QString folder);
+    // `settingsPath`: the machine's settings file that holds the access codes; empty for the
+    // system-wide one.
+    explicit DataFiles(QString folder, QString settingsPath = QString());
     ~DataFiles();
     DataFiles(const DataFiles&) = delete;
     DataFiles& operator=(const DataFiles&) = delete;
@@ -58,29 +64,82 @@ public:
     bool isOpen(int fileNo) const;
 
     // Whole-record access by file number and 1-based record number.
-    // Reading past the end gives zero bytes; writing past the end fills the gap with zeros.
-    QByteArray readRaw(int fileNo, int recordNumber) const;
+    // Reading past the end gives zero bytes; a read that fails (an I/O error, or a file that
+    // ends early inside the record) gives nothing, never a record of zeros.
+    // Writing past the end fills the gap with zeros; a write counts as done only once the
+    // data has reached the disk.
+    std::optional<QByteArray> readRaw(int fileNo, int recordNumber);
     bool writeRaw(int fileNo, int recordNumber, const QByteArray& bytes);
 
+    // One read-modify-write of a record, the record held locked against every other copy of
+    // the program (on this machine or another) from the read to the end of the write.
+    RecordStatus changeRaw(int fileNo, int recordNumber,
+                           const std::function<void(QByteArray&)>& change);
+    // Adds a record after the last whole record, the file held locked from counting to
+    // writing, so two copies adding at once each get their own place. `build` gets the number
+    // of whole records and gives the new record, or nothing to add none (RecordStatus::Refused).
+    RecordStatus appendRaw(int fileNo,
+                           const std::function<std::optional<QByteArray>(int count)>& build);
+
     template <class R>
-    R read(int fileNo, int recordNumber) const {
+    std::optional<R> read(int fileNo, int recordNumber) {
+        const std::optional<QByteArray> bytes = readRaw(fileNo, recordNumber);
+        if (!bytes) return std::nullopt;
         R r;
-        r.setBytes(readRaw(fileNo, recordNumber));
+        r.setBytes(*bytes);
         return r;
     }
     template <class R>
     bool write(int fileNo, int recordNumber, const R& r) {
         return writeRaw(fileNo, recordNumber, r.bytes());
     }
-    PupilRecord readPupil(int fileNo, int rec) const { return read<PupilRecord>(fileNo, rec); }
+    // `written`, when given, receives the record as written.
+    template <class R>
+    RecordStatus change(int fileNo, int recordNumber, const std::function<void(R&)>& change,
+                        R* written = nullptr) {
+        return changeRaw(fileNo, recordNumber, [&](QByteArray& bytes) {
+            R r;
+            r.setBytes(bytes);
+            change(r);
+            bytes = r.bytes();
+            if (written) *written = r;
+        });
+    }
+    template <class R>
+    RecordStatus append(int fileNo, const std::function<std::optional<R>(int count)>& build) {
+        return appendRaw(fileNo, [&](int count) -> std::optional<QByteArray> {
+            const std::optional<R> r = build(count);
+            if (!r) return std::nullopt;
+            return r->bytes();
+        });
+    }
+    std::optional<PupilRecord> readPupil(int fileNo, int rec) {
+        return read<PupilRecord>(fileNo, rec);
+    }
     bool writePupil(int fileNo, int rec, const PupilRecord& r) { return write(fileNo, rec, r); }
-    SkillRecord readSkill(int fileNo, int rec) const { return read<SkillRecord>(fileNo, rec); }
+    RecordStatus changePupil(int fileNo, int rec, const std::function<void(PupilRecord&)>& f,
+                             PupilRecord* written = nullptr) {
+        return change<PupilRecord>(fileNo, rec, f, written);
+    }
+    std::optional<SkillRecord> readSkill(int fileNo, int rec) {
+        return read<SkillRecord>(fileNo, rec);
+    }
     bool writeSkill(int fileNo, int rec, const SkillRecord& r) { return write(fileNo, rec, r); }
+    // For lists only: a skill's wording and a pupil's full name, empty when the record cannot
+    // be read. Nothing shown this way is ever written back.
+    QString skillText(int fileNo, int rec) {
+        const std::optional<SkillRecord> r = readSkill(fileNo, rec);
+        return r ? r->text() : QString();
+    }
+    QString pupilName(int fileNo, int rec) {
+        const std::optional<PupilRecord> r = readPupil(fileNo, rec);
+        return r ? r->fullName() : QString();
+    }
 
     // Record count from the file's current length, halves rounded to even.
-    int recordCount(int fileNo) const;
+    int recordCount(int fileNo);
     // Number of whole records in the file (a trailing partial record not counted).
-    int wholeRecordCount(int fileNo) const;
+    int wholeRecordCount(int fileNo);
 
     // Catalogs by grade (2..6); 0 for a grade without a catalog.
     static int catalogFileNumber(int grade);
@@ -99,14 +158,32 @@ public:
     void loadTeacherName();
     const QString& teacherName() const { return teacherName_; }
 
+    // Reads the access codes from the machine's settings file; until then the built-in ones
+    // hold.
+    void loadAccessCodes();
     const AccessCodes& codes() const { return codes_; }
+    const QString& settingsPath() const { return settingsPath_; }
 
 private:
     struct OpenFile {
-        std::unique_ptr<QFile> file;
+        int fd = -1;
+        QString path;
         int recordLength = 0;
+        dev_t device = 0;
+        ino_t inode = 0;
     };
-    const OpenFile* find(int fileNo) const;
+    OpenFile* find(int fileNo);
+    // The open file of a number, reopened first when the file at its path is no longer the
+    // one held open (deleted, or replaced by a restored copy).
+    OpenFile* current(int fileNo);
+    bool reopen(OpenFile& f);
+    std::optional<qint64> size(const OpenFile& f) const;
+    std::optional<QByteArray> readAt(const OpenFile& f, int recordNumber) const;
+    bool writeAt(const OpenFile& f, int recordNumber, const QByteArray& bytes) const;
+    // Locks a byte range of the current file (0 length: the whole file); gives the file,
+    // null when it cannot be had.
+    OpenFile* lockCurrent(int fileNo, qint64 start, qint64 length, bool exclusive);
+    void unlock(const OpenFile& f, qint64 start, qint64 length) const;
 
     QString folder_;
     std::map<int, OpenFile> files_;
@@ -115,6 +192,7 @@ private:
     std::map<int, int> skillCount_;
     QString todayText_;
     QString teacherName_;
+    QString settingsPath_;
     AccessCodes codes_;
 };
 

@@ -20,7 +20,7 @@ void showClassNames(const QComboBox* grade, const QComboBox* cls, QListWidget* n
     const int fileNo = FileNo::classFile(chosen.grade, chosen.cls);
     const int count = data.recordCount(fileNo);
     names->clear();
-    for (int r = 1; r <= count; ++r) names->addItem(data.readPupil(fileNo, r).fullName());
+    for (int r = 1; r <= count; ++r) names->addItem(data.pupilName(fileNo, r));
 }
 
 }  // namespace melvarin

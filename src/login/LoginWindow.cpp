@@ -8,6 +8,7 @@
 
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
+#include "data/PasswordText.h"
 #include "data/TextUtil.h"
 #include "login/ClassNames.h"
 #include "login/ClassRosterWindow.h"
@@ -79,6 +80,8 @@ bool LoginWindow::load(SingleInstance& instance) {
         return false;
     }
     DataFiles& data = dataFiles();
+    // Only now, once this is known to be the only copy, is anything read.
+    data.loadAccessCodes();
     data.setToday(platform().today());
     if (auto failed = data.openDataFiles()) {
         platform().message(this, Messages::fileUnavailable(*failed));
@@ -103,7 +106,7 @@ void LoginWindow::listClass() {
             platform().message(this, QString::number(recordNumbers_.size()));
             break;
         }
-        names_->addItem(data.readPupil(fileNo, r).fullName());
+        names_->addItem(data.pupilName(fileNo, r));
         recordNumbers_.append(paddedRecordNumber(r));
     }
     names_->setCurrentIndex(-1);
@@ -138,9 +141,14 @@ void LoginWindow::loginSecondHalf() {
 void LoginWindow::logIn(bool masterCodeOpens, std::unique_ptr<QDialog> (*makeWindow)(int grade)) {
     int g = 0, c = 0, r = 0;
     if (!chosenPupil(g, c, r)) return;
-    const PupilRecord rec = dataFiles().readPupil(FileNo::classFile(g, c), r);
-    const QString typed = trimSpaces(password_->text());
-    if (typed != trimSpaces(rec.password()) &&
+    const std::optional<PupilRecord> rec = dataFiles().readPupil(FileNo::classFile(g, c), r);
+    if (!rec) {
+        platform().message(this, Messages::readFailed());
+        return;
+    }
+    // The typed password is judged as the record would hold it.
+    const QString typed = trimSpaces(passwordAsStored(trimSpaces(password_->text())));
+    if (typed != trimSpaces(rec->password()) &&
         !(masterCodeOpens && typed == dataFiles().codes().masterCode)) {
         platform().message(this, kWrongPassword);
         return;
@@ -149,7 +157,7 @@ void LoginWindow::logIn(bool masterCodeOpens, std::unique_ptr<QDialog> (*makeWin
 }
 
 void LoginWindow::teacherEnter() {
-    const QString t = trimSpaces(teacher_->text());
+    const QString t = passwordAsStored(trimSpaces(teacher_->text()));
     const AccessCodes& codes = dataFiles().codes();
     if (t == codes.teacherCode) {
         auto menu = makeTeacherMenu();
@@ -193,16 +201,17 @@ void LoginWindow::buildMaintenanceButtons() {
 void LoginWindow::markNameParts() {
     const ChosenClass chosen = chosenClass(grade_, class_);
     if (!chosen.chosen()) return;
-    if (!melvarin::markNameParts(dataFiles(), chosen.grade, chosen.cls)) {
-        platform().message(this, Messages::writeFailed());
-        return;
-    }
+    if (!recordSaved(this, melvarin::markNameParts(dataFiles(), chosen.grade, chosen.cls))) return;
     platform().message(this, QStringLiteral("تم الارسال"));
 }
 
 void LoginWindow::exportOldFormat() {
     const auto failed = melvarin::exportOldFormat(dataFiles());
     if (!failed) return;
+    if (failed->reading) {
+        platform().message(this, Messages::readFailed());
+        return;
+    }
     if (failed->opening) {
         platform().message(this, Messages::fileUnavailable(failed->fileName));
         platform().endProgram();

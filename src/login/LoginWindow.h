@@ -48,8 +48,9 @@ private:
     void buildNameEditor();
     void openEditorFromHeading();
     void openEditorByButton();
-    // Puts the chosen pupil's name parts into the boxes and locks the lists.
-    void fillEditor(int grade, int cls, int record);
+    // Puts the chosen pupil's name parts into the boxes and locks the lists; false (the user
+    // told) when the record cannot be read.
+    bool fillEditor(int grade, int cls, int record);
     void closeEditor(const QString& message);
     // The grade, class and name lists are locked while the editor is open.
     void setListsEnabled(bool enabled);

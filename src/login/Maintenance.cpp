@@ -17,17 +17,18 @@ constexpr OldFormatExport kExports[] = {
 };
 }  // namespace
 
-bool markNameParts(DataFiles& data, int grade, int cls) {
+RecordStatus markNameParts(DataFiles& data, int grade, int cls) {
     const int fileNo = FileNo::classFile(grade, cls);
     // Whole records only, so a damaged file's trailing part is left as it is.
     for (int r = 1; r <= data.wholeRecordCount(fileNo); ++r) {
-        PupilRecord pupil = data.readPupil(fileNo, r);
         const QString mark = QStringLiteral("= %1 =").arg(r);
-        pupil.setText(1, mark);
-        pupil.setText(3, mark);
-        if (!data.writePupil(fileNo, r, pupil)) return false;
+        const RecordStatus status = data.changePupil(fileNo, r, [&mark](PupilRecord& pupil) {
+            pupil.setText(1, mark);
+            pupil.setText(3, mark);
+        });
+        if (status != RecordStatus::Done) return status;
     }
-    return true;
+    return RecordStatus::Done;
 }
 
 std::optional<ExportFailure> exportOldFormat(DataFiles& data) {
@@ -39,8 +40,9 @@ std::optional<ExportFailure> exportOldFormat(DataFiles& data) {
     for (const auto& e : kExports) {
         const int classFile = FileNo::classFile(e.grade, e.cls);
         for (int r = 1; r <= data.classCount(e.grade, e.cls); ++r) {
-            const OldPupilRecord old = OldPupilRecord::fromPupil(data.readPupil(classFile, r));
-            if (!data.write(e.fileNo, r, old))
+            const std::optional<PupilRecord> pupil = data.readPupil(classFile, r);
+            if (!pupil) return ExportFailure{DataFiles::classFileName(e.grade, e.cls), false, true};
+            if (!data.write(e.fileNo, r, OldPupilRecord::fromPupil(*pupil)))
                 return ExportFailure{QString::fromLatin1(e.fileName), false};
         }
     }

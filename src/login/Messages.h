@@ -2,13 +2,12 @@
 
 #include <QString>
 
+#include "ui/RecordMessages.h"
+
 namespace melvarin {
 
 // The refusals and failures that the teacher's windows report in a message box.
 namespace Messages {
-inline QString writeFailed() {
-    return QStringLiteral("تعذر الحفظ في الملف");
-}
 // A data file that can be neither opened nor created: the program cannot go on without it.
 inline QString fileUnavailable(const QString& fileName) {
     return QStringLiteral("تعذر فتح ملف البيانات \"%1\" او انشاؤه، ولا يمكن تشغيل البرنامج")

@@ -8,6 +8,7 @@
 
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
+#include "data/PasswordText.h"
 #include "data/TextUtil.h"
 #include "login/ClassNames.h"
 #include "login/DoubleClick.h"
@@ -55,13 +56,12 @@ void LoginWindow::setOuterWidth(int width) {
 void LoginWindow::openEditorFromHeading() {
     const std::optional<QString> code =
         platform().input(this, QStringLiteral("ادخل كلمة سر"), true);
-    if (code.value_or(QString()) != dataFiles().codes().masterCode) {
+    if (passwordAsStored(code.value_or(QString())) != dataFiles().codes().masterCode) {
         platform().message(this, QStringLiteral("كلمة السر غير صحيحة"));
         return;
     }
     int g = 0, c = 0, r = 0;
-    if (!chosenPupil(g, c, r)) return;
-    fillEditor(g, c, r);
+    if (!chosenPupil(g, c, r) || !fillEditor(g, c, r)) return;
     editor_->setVisible(true);
     setOuterWidth(kOpenWidth);
 }
@@ -74,10 +74,16 @@ void LoginWindow::openEditorByButton() {
     if (chosenPupil(g, c, r)) fillEditor(g, c, r);
 }
 
-void LoginWindow::fillEditor(int grade, int cls, int record) {
-    const PupilRecord pupil = dataFiles().readPupil(FileNo::classFile(grade, cls), record);
-    for (int i = 0; i < 4; ++i) nameParts_[i]->setText(trimSpaces(pupil.text(i)));
+bool LoginWindow::fillEditor(int grade, int cls, int record) {
+    const std::optional<PupilRecord> pupil =
+        dataFiles().readPupil(FileNo::classFile(grade, cls), record);
+    if (!pupil) {
+        platform().message(this, Messages::readFailed());
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) nameParts_[i]->setText(trimSpaces(pupil->text(i)));
     setListsEnabled(false);
+    return true;
 }
 
 void LoginWindow::setListsEnabled(bool enabled) {
@@ -95,13 +101,11 @@ void LoginWindow::closeEditor(const QString& message) {
 void LoginWindow::saveNames() {
     int g = 0, c = 0, r = 0;
     if (!chosenPupil(g, c, r)) return;
-    const int fileNo = FileNo::classFile(g, c);
-    PupilRecord pupil = dataFiles().readPupil(fileNo, r);
-    for (int i = 0; i < 4; ++i) pupil.setText(i, trimSpaces(nameParts_[i]->text()));
-    if (!dataFiles().writePupil(fileNo, r, pupil)) {
-        platform().message(this, Messages::writeFailed());
-        return;
-    }
+    const RecordStatus status =
+        dataFiles().changePupil(FileNo::classFile(g, c), r, [this](PupilRecord& pupil) {
+            for (int i = 0; i < 4; ++i) pupil.setText(i, trimSpaces(nameParts_[i]->text()));
+        });
+    if (!recordSaved(this, status)) return;
     closeEditor(QStringLiteral("تم التغيير"));
 }
 
@@ -109,26 +113,31 @@ void LoginWindow::appendPupil() {
     const ChosenClass chosen = chosenClass(grade_, class_);
     if (!chosen.chosen()) return;
     DataFiles& data = dataFiles();
-    const int fileNo = FileNo::classFile(chosen.grade, chosen.cls);
-    const int n = data.recordCount(fileNo);
-    if (n > 1 && names_->currentIndex() < 0) return;
-    if (n >= kPupilSlots) {
-        platform().message(this, Messages::classFull());
-        return;
-    }
-    PupilRecord pupil;
-    pupil.setRecNumber(n + 1);
-    for (int i = 0; i < 4; ++i) {
-        const QString part = trimSpaces(nameParts_[i]->text());
-        if (part.isEmpty()) {
-            platform().message(this, QStringLiteral("خطاء"));
-            return;
-        }
-        pupil.setText(i, part);
-    }
-    pupil.setPassword(data.codes().defaultPassword);
-    if (!data.writePupil(fileNo, n + 1, pupil)) {
-        platform().message(this, Messages::writeFailed());
+    // The count is taken and the pupil written with the class file locked, so a second
+    // teacher adding a pupil at the same time gets the next place, not this one.
+    QString refusal;
+    const RecordStatus status = data.append<PupilRecord>(
+        FileNo::classFile(chosen.grade, chosen.cls), [&](int n) -> std::optional<PupilRecord> {
+            if (n > 1 && names_->currentIndex() < 0) return std::nullopt;
+            if (n >= kPupilSlots) {
+                refusal = Messages::classFull();
+                return std::nullopt;
+            }
+            PupilRecord pupil;
+            pupil.setRecNumber(n + 1);
+            for (int i = 0; i < 4; ++i) {
+                const QString part = trimSpaces(nameParts_[i]->text());
+                if (part.isEmpty()) {
+                    refusal = QStringLiteral("خطاء");
+                    return std::nullopt;
+                }
+                pupil.setText(i, part);
+            }
+            pupil.setPassword(data.codes().defaultPassword);
+            return pupil;
+        });
+    if (!recordSaved(this, status)) {
+        if (!refusal.isEmpty()) platform().message(this, refusal);
         return;
     }
     closeEditor(QStringLiteral("تمت الاضافه"));

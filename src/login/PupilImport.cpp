@@ -10,7 +10,12 @@ Distribution distributeStaging(DataFiles& data, int count) {
     int placed[6][6] = {};
     Distribution d;
     for (int r = 1; r <= count; ++r) {
-        const PupilRecord pupil = data.readPupil(FileNo::Staging, r);
+        const std::optional<PupilRecord> read = data.readPupil(FileNo::Staging, r);
+        if (!read) {
+            d.status = RecordStatus::ReadFailed;
+            return d;
+        }
+        const PupilRecord& pupil = *read;
         const int g = wholeOneToSix(pupil.text(5));
         const int c = wholeOneToSix(pupil.text(6));
         if (g == 0 || c == 0) continue;
@@ -20,7 +25,7 @@ Distribution distributeStaging(DataFiles& data, int count) {
             continue;
         }
         if (!data.writePupil(FileNo::classFile(g, c), n + 1, pupil)) {
-            d.written = false;
+            d.status = RecordStatus::WriteFailed;
             return d;
         }
         ++n;
@@ -29,11 +34,14 @@ Distribution distributeStaging(DataFiles& data, int count) {
     return d;
 }
 
-std::optional<int> stageOutsidePupils(DataFiles& data) {
+RecordStatus stageOutsidePupils(DataFiles& data, int& count) {
     const int n = data.recordCount(FileNo::OutsideList);
     const QString password = data.codes().defaultPassword;
+    count = 0;
     for (int i = 1; i <= n; ++i) {
-        const auto outside = data.read<OutsidePupilRecord>(FileNo::OutsideList, i);
+        const auto read = data.read<OutsidePupilRecord>(FileNo::OutsideList, i);
+        if (!read) return RecordStatus::ReadFailed;
+        const OutsidePupilRecord& outside = *read;
         PupilRecord pupil;
         // The outside name is taken whole, byte for byte, as the other system wrote it.
         pupil.setRawAt(PupilRecord::textOffset(0), outside.rawOutsideName());
@@ -41,9 +49,10 @@ std::optional<int> stageOutsidePupils(DataFiles& data) {
         pupil.setText(6, QString::number(outside.classNumber()));
         pupil.setPassword(password);
         pupil.setRecNumber(i);
-        if (!data.writePupil(FileNo::Staging, i, pupil)) return std::nullopt;
+        if (!data.writePupil(FileNo::Staging, i, pupil)) return RecordStatus::WriteFailed;
+        count = i;
     }
-    return n;
+    return RecordStatus::Done;
 }
 
 PupilRecord stagingRecordFromRow(const QStringList& fields, int row,

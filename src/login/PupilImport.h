@@ -4,19 +4,18 @@
 #include <QStringList>
 #include <optional>
 
+#include "data/DataFiles.h"
 #include "data/Records.h"
 
 namespace melvarin {
-
-class DataFiles;
 
 // Outcome of placing staging records into the class files.
 struct Distribution {
     int placed = 0;
     // Pupils not placed because their class already had its 51.
     int leftOut = 0;
-    // False when a record could not be written; the distribution stopped there.
-    bool written = true;
+    // Not Done when a record could not be read or written; the distribution stopped there.
+    RecordStatus status = RecordStatus::Done;
 };
 
 // Places staging records 1 to `count` into the class files named by their grade and class
@@ -26,8 +25,8 @@ struct Distribution {
 Distribution distributeStaging(DataFiles& data, int count);
 
 // Copies every entry of the outside pupil list into the staging file as records 1, 2, ...
-// Returns how many it wrote, or nullopt when a record could not be written.
-std::optional<int> stageOutsidePupils(DataFiles& data);
+// Sets `count` to how many it wrote; not Done when a record could not be read or written.
+RecordStatus stageOutsidePupils(DataFiles& data, int& count);
 
 // The staging record made from one row of the school administration's pupil table
 // (fields by position: 0 the outside id, 3 to 6 the name parts, 12 the grade, 14 the class).

@@ -51,12 +51,9 @@ void PupilImportWindow::showClassNames() {
 }
 
 void PupilImportWindow::importOutsidePupils() {
-    const std::optional<int> staged = stageOutsidePupils(dataFiles());
-    if (!staged) {
-        platform().message(this, Messages::writeFailed());
-        return;
-    }
-    distribute(*staged);
+    int staged = 0;
+    if (!recordSaved(this, stageOutsidePupils(dataFiles(), staged))) return;
+    distribute(staged);
 }
 
 void PupilImportWindow::importFromAccess() {
@@ -85,10 +82,7 @@ void PupilImportWindow::distribute(int count) {
     // in the staging file beyond them.
     data.setStagingCount(count);
     const Distribution d = distributeStaging(data, data.stagingCount());
-    if (!d.written) {
-        platform().message(this, Messages::writeFailed());
-        return;
-    }
+    if (!recordSaved(this, d.status)) return;
     if (d.leftOut > 0) platform().message(this, Messages::leftOut(d.leftOut));
     platform().message(this, QStringLiteral("تم جلب الاسماء"));
 }

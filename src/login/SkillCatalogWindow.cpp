@@ -128,7 +128,7 @@ void SkillCatalogWindow::showCatalogPage() {
     const int count = data.skillCount(grade_);
     for (int i = 0; i < Rows && first + i <= count; ++i) {
         const int r = first + i;
-        skillCells_[i]->setText(data.readSkill(fileNo_, r).text());
+        skillCells_[i]->setText(data.skillText(fileNo_, r));
         skillCells_[i]->setProperty(kTagProperty, QString::number(r));
     }
 }
@@ -136,9 +136,13 @@ void SkillCatalogWindow::showCatalogPage() {
 void SkillCatalogWindow::editSkill(int row) {
     const int r = roundHalfEven(numericValue(skillCells_[row]->property(kTagProperty).toString()));
     if (r < 1) return;
-    const SkillRecord skill = dataFiles().readSkill(fileNo_, r);
+    const std::optional<SkillRecord> skill = dataFiles().readSkill(fileNo_, r);
+    if (!skill) {
+        platform().message(this, Messages::readFailed());
+        return;
+    }
     target_->setText(QString::number(r));
-    wording_->setText(trimSpaces(skill.text()));
+    wording_->setText(trimSpaces(skill->text()));
 }
 
 void SkillCatalogWindow::saveSkill() {
@@ -157,24 +161,28 @@ void SkillCatalogWindow::saveSkill() {
     const int count = data.skillCount(grade_);
     int r = roundHalfEven(numericValue(target_->text()));
     const bool appending = r > count;
-    SkillRecord skill;
+    const QString wording = trimSpaces(wording_->text());
+    const auto fill = [&](SkillRecord& skill) {
+        for (int k = 0; k < 3; ++k) skill.setCodePart(k, codes[k]);
+        skill.setText(wording);
+        skill.setSubject(QStringLiteral("Qorvane"));
+    };
+    RecordStatus status;
     if (appending) {
         if (count >= MaxSkills) {
             platform().message(this, catalogFull());
             return;
         }
         r = count + 1;
+        SkillRecord skill;
         skill.setRecNumber(r);
+        fill(skill);
+        status =
+            data.writeSkill(fileNo_, r, skill) ? RecordStatus::Done : RecordStatus::WriteFailed;
     } else {
-        skill = data.readSkill(fileNo_, r);
+        status = data.change<SkillRecord>(fileNo_, r, fill);
     }
-    for (int k = 0; k < 3; ++k) skill.setCodePart(k, codes[k]);
-    skill.setText(trimSpaces(wording_->text()));
-    skill.setSubject(QStringLiteral("Qorvane"));
-    if (!data.writeSkill(fileNo_, r, skill)) {
-        platform().message(this, Messages::writeFailed());
-        return;
-    }
+    if (!recordSaved(this, status)) return;
     if (appending) data.setSkillCount(grade_, r);
 
     target_->setText(QString::number(data.skillCount(grade_) + 1));

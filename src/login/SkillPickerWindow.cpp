@@ -20,8 +20,7 @@ SkillPickerWindow::SkillPickerWindow(QWidget* parent) : QDialog(parent) {
 
     DataFiles& data = dataFiles();
     const int count = data.skillCount(5);
-    for (int i = 1; i <= count; ++i)
-        skills->addItem(data.readSkill(FileNo::CatalogGrade5, i).text());
+    for (int i = 1; i <= count; ++i) skills->addItem(data.skillText(FileNo::CatalogGrade5, i));
     // The box keeps its own text; adding wordings chooses none of them.
     skills->setCurrentIndex(-1);
     skills->setEditText(QStringLiteral("Combo2"));

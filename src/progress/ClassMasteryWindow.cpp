@@ -148,7 +148,7 @@ ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
 void ClassMasteryWindow::loadSkillTexts() {
     DataFiles& data = dataFiles();
     for (int i = 0; i < copy_.labelTexts; ++i)
-        skills_[i]->setText(data.readSkill(copy_.catalogFileNo, copy_.skillBase + i + 1).text());
+        skills_[i]->setText(data.skillText(copy_.catalogFileNo, copy_.skillBase + i + 1));
     fillOneToSix(grade_);
     grade_->setCurrentIndex(copy_.grade - 1);
     fillOneToSix(class_);

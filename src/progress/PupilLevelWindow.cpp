@@ -98,8 +98,7 @@ void PupilLevelWindow::loadSkillTexts() {
     // Always the first 40 records: a record past the catalog's end reads empty, and a longer
     // catalog has no cells for the rest.
     DataFiles& data = dataFiles();
-    for (int i = 0; i < Cells; ++i)
-        skillText_[i]->setText(data.readSkill(catalogFileNo_, i + 1).text());
+    for (int i = 0; i < Cells; ++i) skillText_[i]->setText(data.skillText(catalogFileNo_, i + 1));
 }
 
 void PupilLevelWindow::loadClass() {

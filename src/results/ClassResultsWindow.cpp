@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "results/ClassResultsPage.h"
 #include "results/ResultMarks.h"
+#include "ui/RecordMessages.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -128,7 +129,7 @@ void ClassResultsWindow::readSkillTexts() {
     const int catalog = DataFiles::catalogFileNumber(copy_.grade);
     // A catalog longer than the skill indexes keeps its further skills out of the window.
     const int count = std::min(data.skillCount(copy_.grade), kSkillTexts);
-    for (int i = 1; i <= count; ++i) skillTexts_[i - 1] = data.readSkill(catalog, i).text();
+    for (int i = 1; i <= count; ++i) skillTexts_[i - 1] = data.skillText(catalog, i);
 }
 
 void ClassResultsWindow::tick() {
@@ -201,8 +202,8 @@ void ClassResultsWindow::showPupilPassword(int row) {
     const int record = grid::tagNumber(l1_[row]);
     if (record < 1 || !shown_.loaded()) return;
     // Read now, not from the tables: the pupil may have changed it since the last load.
-    const PupilRecord rec = dataFiles().readPupil(shown_.fileNo(), record);
-    platform().message(this, rec.password());
+    const std::optional<PupilRecord> rec = dataFiles().readPupil(shown_.fileNo(), record);
+    platform().message(this, rec ? rec->password() : Messages::readFailed());
 }
 
 void ClassResultsWindow::writeClassResultsPage() {

@@ -9,6 +9,7 @@
 
 #include "data/DataFiles.h"
 #include "data/GradeTable.h"
+#include "ui/RecordMessages.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -86,7 +87,7 @@ ResultsEditorWindow::ResultsEditorWindow(const ResultsEditorCopy& copy, QWidget*
     // and whatever grade is loaded; a record past its end reads as an empty text.
     const int catalog = DataFiles::catalogFileNumber(copy.grade);
     for (int i = 1; i <= grid::kColumns; ++i)
-        heads[i - 1]->setText(dataFiles().readSkill(catalog, i).text());
+        heads[i - 1]->setText(dataFiles().skillText(catalog, i));
 
     connect(a_, &QComboBox::activated, this, &ResultsEditorWindow::loadClassResults);
     connect(a1_, &QComboBox::activated, this, &ResultsEditorWindow::loadClassResults);
@@ -141,12 +142,17 @@ void ResultsEditorWindow::toggleSkillMastery(int column, int row, bool checkedBe
     }
     const int k = column;
     const int fileNo = shown_.fileNo();
-    PupilRecord rec = dataFiles().readPupil(fileNo, record);
     const bool ticked = box->isChecked();
-    // A count already at the 16-bit limit stays there.
-    rec.setStat(k, Stat::Right, ticked ? rec.stat(k, Stat::Right) + 1 : 0);
+    const RecordStatus status = dataFiles().changePupil(fileNo, record, [&](PupilRecord& rec) {
+        // A count already at the 16-bit limit stays there.
+        rec.setStat(k, Stat::Right, ticked ? rec.stat(k, Stat::Right) + 1 : 0);
+    });
+    if (!recordSaved(this, status)) {
+        // The box shows what the file holds.
+        box->setChecked(checkedBefore);
+        return;
+    }
     shown_.tables.correctFlags[grid::tagNumber(boxes_[0][row])][k] = ticked ? 1 : 0;
-    dataFiles().writePupil(fileNo, record, rec);
 }
 
 }  // namespace melvarin

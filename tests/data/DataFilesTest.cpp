@@ -6,6 +6,7 @@
 
 #include "data/ClassSlots.h"
 #include "data/DataFiles.h"
+#include "data/MachineSettings.h"
 #include "support/TestData.h"
 
 using namespace melvarin;
@@ -62,7 +63,7 @@ TEST(RecordAccess, ReadAndWritePastTheEnd) {
     const QByteArray bytes = env.fileBytes("sf52.mdb");
     ASSERT_EQ(bytes.size(), 7 * 1072);
     EXPECT_EQ(bytes.mid(4 * 1072, 2 * 1072), QByteArray(2 * 1072, '\0'));
-    EXPECT_EQ(env.data->readPupil(52, 2).text(0).trimmed(), QStringLiteral("b"));
+    EXPECT_EQ(env.data->readPupil(52, 2)->text(0).trimmed(), QStringLiteral("b"));
 }
 
 TEST(RecordAccess, PartialLastRecordReadsPaddedWithZeros) {
@@ -71,7 +72,7 @@ TEST(RecordAccess, PartialLastRecordReadsPaddedWithZeros) {
     bytes[1072] = 'Z';
     env.writeFileBytes(QStringLiteral("sf11.mdb"), bytes);
     ASSERT_FALSE(env.data->openDataFiles().has_value());
-    const QByteArray second = env.data->readRaw(11, 2);
+    const QByteArray second = env.data->readRaw(11, 2).value();
     ASSERT_EQ(second.size(), 1072);
     EXPECT_EQ(second[0], 'Z');
     EXPECT_EQ(second.mid(10), QByteArray(1062, '\0'));
@@ -115,26 +116,56 @@ TEST(TeacherName, FirstItemOrDefault) {
     }
 }
 
-TEST(AccessCodes, DefaultsAndSettingsFile) {
-    {
+TEST(AccessCodes, ComeFromTheMachineSettingsWholeLineByLine) {
+    struct Row {
+        const char* name;
+        QByteArray settings;  // UTF-8, as an administrator writes the file
+        QString teacher, master, second, password;
+    };
+    const QString t = QStringLiteral("3619"), m = QStringLiteral("9026"),
+                  s2 = QStringLiteral("غضنث"), p = QStringLiteral("3857");
+    const Row rows[] = {
+        {"no settings file", {}, t, m, s2, p},
+        {"one code set", "[codes]\nteacherCode=7777\n", QStringLiteral("7777"), m, s2, p},
+        {"blank keys keep the built-in codes", "[codes]\nmasterCode=\nsecondCode=   \n", t, m, s2,
+         p},
+        {"a comma is part of the code", "[codes]\nteacherCode=12,34\n", QStringLiteral("12,34"), m,
+         s2, p},
+        {"a semicolon is part of the code", "[codes]\nmasterCode=12;34\n", t,
+         QStringLiteral("12;34"), s2, p},
+        {"blanks around a code are no part of it", "[codes]\nteacherCode =  55 66  \n",
+         QStringLiteral("55 66"), m, s2, p},
+        {"Arabic-Indic digits are the digits a record stores",
+         "[codes]\ndefaultPassword=\xD9\xA1\xD9\xA2\xDB\xB3\xDB\xB4\n", t, m, s2,
+         QStringLiteral("1234")},
+        {"Arabic letters", "[codes]\ndefaultPassword=\xD8\xA8\xD8\xA8\n", t, m, s2,
+         QStringLiteral("بب")},
+        {"another group's key is not a code", "[notices]\nteacherCode=1111\n", t, m, s2, p},
+    };
+    for (const Row& row : rows) {
         TestEnvironment env(false);
-        EXPECT_EQ(env.data->codes().teacherCode, QStringLiteral("3619"));
-        EXPECT_EQ(env.data->codes().masterCode, QStringLiteral("9026"));
-        EXPECT_EQ(env.data->codes().defaultPassword, QStringLiteral("3857"));
-        EXPECT_EQ(env.data->codes().secondCode, QStringLiteral("غضنث"));
+        if (!row.settings.isEmpty()) env.writeSettings(row.settings);
+        env.data->loadAccessCodes();
+        const AccessCodes& c = env.data->codes();
+        EXPECT_EQ(c.teacherCode, row.teacher) << row.name;
+        EXPECT_EQ(c.masterCode, row.master) << row.name;
+        EXPECT_EQ(c.secondCode, row.second) << row.name;
+        EXPECT_EQ(c.defaultPassword, row.password) << row.name;
     }
+}
+
+TEST(AccessCodes, ASettingsFileInTheSharedDataFolderIsIgnored) {
     TestEnvironment env(false);
-    env.writeFileBytes(QStringLiteral("melvarin.ini"),
-                       QByteArray("[codes]\nteacherCode=7777\nmasterCode=\nsecondCode=\"  \"\n"
-                                  "defaultPassword=\xD8\xA8\xD8\xA8\n"));
-    DataFiles files(env.dir.path());
-    EXPECT_EQ(files.codes().teacherCode, QStringLiteral("7777"));
-    // Blank keys keep the built-in codes.
-    EXPECT_EQ(files.codes().masterCode, QStringLiteral("9026"));
-    EXPECT_EQ(files.codes().secondCode, QStringLiteral("غضنث"));
-    EXPECT_EQ(files.codes().defaultPassword, QStringLiteral("بب"));
-    // Reading the codes leaves the folder as it was.
+    env.writeFileBytes(QStringLiteral("melvarin.ini"), "[codes]\nteacherCode=1111\n");
+    env.data->loadAccessCodes();
+    EXPECT_EQ(env.data->codes().teacherCode, QStringLiteral("3619"));
+    // Reading the codes leaves the data folder as it was.
     EXPECT_EQ(QDir(env.dir.path()).entryList(QDir::Files), QStringList({"melvarin.ini"}));
+}
+
+TEST(AccessCodes, TheSystemWideFileIsTheMachinesSettingsFolder) {
+    // Where the administrator keeps it; pupils' machines cannot write there.
+    EXPECT_EQ(MachineSettings::systemPath(), QStringLiteral("/etc/xdg/melvarin.ini"));
 }
 
 TEST(ClassSlots, LoadsWholeRecordsIntoSlots) {

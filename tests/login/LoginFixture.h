@@ -18,13 +18,9 @@ namespace melvarin::testing {
 // A login window loaded over a temporary data folder, its single-instance lock in a
 // folder of its own.
 struct LoginFixture {
-    // `settings`: the content of the data folder's settings file, in place before start-up.
+    // `settings`: the content of the machine's settings file, in place before start-up.
     explicit LoginFixture(const QByteArray& settings = {}) {
-        if (!settings.isEmpty()) {
-            env.writeFileBytes(QStringLiteral("melvarin.ini"), settings);
-            env.data = std::make_unique<DataFiles>(env.dir.path());
-            setDataFiles(env.data.get());
-        }
+        if (!settings.isEmpty()) env.writeSettings(settings);
         loaded = window.load(instance);
         window.show();
     }

@@ -234,7 +234,7 @@ TEST(LoginCodes, TheCodesOfTheSettingsFileReplaceTheBuiltInOnes) {
     for (int i = 0; i < 4; ++i) f.type(QStringLiteral("nam_%1").arg(i), "x");
     f.click("Command10");
     EXPECT_EQ(f.env.fake.messages, QStringList({"تمت الاضافه"}));
-    EXPECT_EQ(f.env.data->readPupil(51, 3).password(), QStringLiteral("4444").leftJustified(40));
+    EXPECT_EQ(f.env.data->readPupil(51, 3)->password(), QStringLiteral("4444").leftJustified(40));
 }
 
 TEST(SingleInstance, ASecondCopyEndsWithoutTouchingAFile) {

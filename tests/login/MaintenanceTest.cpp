@@ -137,7 +137,7 @@ TEST(MarkNameParts, MarksTheSecondAndFourthPartsWithTheRecordNumber) {
         expected.replace((r - 1) * 1072 + 124, 40, mark);
     }
     EXPECT_EQ(f.env.fileBytes("sf25.mdb"), expected);
-    EXPECT_EQ(f.env.data->readPupil(25, 1).fullName(), QStringLiteral("سعد = 1 = علي = 1 ="));
+    EXPECT_EQ(f.env.data->readPupil(25, 1)->fullName(), QStringLiteral("سعد = 1 = علي = 1 ="));
 }
 
 TEST(MarkNameParts, LeavesADamagedFilesTrailingPartAlone) {
@@ -150,7 +150,7 @@ TEST(MarkNameParts, LeavesADamagedFilesTrailingPartAlone) {
     const QByteArray after = f.env.fileBytes("sf25.mdb");
     ASSERT_EQ(after.size(), 1072 + tail.size());
     EXPECT_EQ(after.mid(1072), tail);
-    EXPECT_EQ(f.env.data->readPupil(25, 1).fullName(), QStringLiteral("سعد = 1 = = 1 ="));
+    EXPECT_EQ(f.env.data->readPupil(25, 1)->fullName(), QStringLiteral("سعد = 1 = = 1 ="));
 }
 
 TEST(MarkNameParts, DoesNothingWithoutGradeAndClass) {

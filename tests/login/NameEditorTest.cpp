@@ -35,7 +35,7 @@ struct EditorFixture : LoginFixture {
         return child("c")->isEnabled() && child("c1")->isEnabled() && child("Co")->isEnabled();
     }
     PupilRecord record(int grade, int cls, int r) {
-        return env.data->readPupil(FileNo::classFile(grade, cls), r);
+        return env.data->readPupil(FileNo::classFile(grade, cls), r).value();
     }
 };
 

@@ -167,7 +167,7 @@ TEST(PupilImport, PlacesNoPupilPastRecord51OfAClassAndSaysHowManyItLeftOut) {
     EXPECT_EQ(f.env.fake.messages,
               QStringList({"لم ينقل 3 من الطلاب لان الفصل لا يتسع لاكثر من 51 طالبا", kFetched}));
     EXPECT_EQ(f.env.data->recordCount(66), 51);
-    EXPECT_EQ(f.env.data->readPupil(66, 51).text(0).trimmed(), "51");
+    EXPECT_EQ(f.env.data->readPupil(66, 51)->text(0).trimmed(), "51");
     EXPECT_EQ(f.env.data->recordCount(65), 1);
 }
 
@@ -230,7 +230,7 @@ TEST(ImportFromAccess, StagesTheTablesRowsAndDistributesThem) {
 
     EXPECT_EQ(db->limits, QList<int>({1000}));
     EXPECT_EQ(f.env.fake.messages, QStringList({kFetched}));
-    const PupilRecord staged = f.env.data->readPupil(FileNo::Staging, 1);
+    const PupilRecord staged = f.env.data->readPupil(FileNo::Staging, 1).value();
     EXPECT_EQ(staged.recNumber(), 1);
     EXPECT_EQ(staged.text(0), QStringLiteral("سعد").leftJustified(40));
     EXPECT_EQ(staged.text(1), QString(40, ' '));
@@ -239,7 +239,7 @@ TEST(ImportFromAccess, StagesTheTablesRowsAndDistributesThem) {
     EXPECT_EQ(staged.text(6), QStringLiteral("2").leftJustified(40));
     EXPECT_EQ(staged.password().trimmed(), "3857");
     EXPECT_EQ(f.env.data->readPupil(52, 1), staged);
-    EXPECT_EQ(f.env.data->readPupil(FileNo::Staging, 2).recNumber(), 2);
+    EXPECT_EQ(f.env.data->readPupil(FileNo::Staging, 2)->recNumber(), 2);
     EXPECT_EQ(f.env.data->recordCount(52), 1);
     EXPECT_EQ(f.env.data->recordCount(FileNo::Staging), 2);
 }

@@ -214,7 +214,7 @@ TEST(SkillCatalogWindow, RefusesThe41stSkill) {
     f.type("tx", "الاخيرة");
     f.save();
     EXPECT_EQ(f.env.fake.messages.size(), 1);
-    EXPECT_EQ(f.env.data->readSkill(2, 40).text().trimmed(), QStringLiteral("الاخيرة"));
+    EXPECT_EQ(f.env.data->readSkill(2, 40)->text().trimmed(), QStringLiteral("الاخيرة"));
 }
 
 TEST(SkillCatalogWindow, RefusesCodesOutsideSixteenBits) {
@@ -248,7 +248,7 @@ TEST(SkillCatalogWindow, RefusesCodesOutsideSixteenBits) {
             EXPECT_EQ(f.child<QLineEdit>("nx_2")->text(), row.typed);
         } else {
             EXPECT_TRUE(f.env.fake.messages.isEmpty());
-            EXPECT_EQ(f.env.data->readSkill(6, 3).codePart(2), row.stored);
+            EXPECT_EQ(f.env.data->readSkill(6, 3)->codePart(2), row.stored);
         }
     }
 }

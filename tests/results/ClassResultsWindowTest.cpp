@@ -239,7 +239,7 @@ TEST(ClassResultsWindow, ReloadFollowsTheFileAndKeepsTheScrollPositions) {
     ASSERT_EQ(win.right(0, 0)->text(), QStringLiteral("0"));
 
     // A test window elsewhere records answers and opens a question, and a pupil is added.
-    PupilRecord rec = env.data->readPupil(51, 1);
+    PupilRecord rec = env.data->readPupil(51, 1).value();
     rec.setStat(3, Stat::Right, 9);
     rec.setCurrentSkill(0);
     env.data->writePupil(51, 1, rec);
@@ -271,7 +271,7 @@ TEST(ClassResultsWindow, DoubleClickShowsThePasswordAsStoredNow) {
     ASSERT_EQ(env.fake.messages.size(), 1);
     EXPECT_EQ(env.fake.messages.last(), QStringLiteral("p7").leftJustified(40, QLatin1Char(' ')));
 
-    PupilRecord rec = env.data->readPupil(51, 7);
+    PupilRecord rec = env.data->readPupil(51, 7).value();
     rec.setPassword(QStringLiteral("جديدة"));
     env.data->writePupil(51, 7, rec);
     QTest::mouseDClick(win.name(0), Qt::LeftButton);

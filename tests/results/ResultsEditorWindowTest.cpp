@@ -115,7 +115,7 @@ TEST(ResultsEditorWindow, ReleaseOverABoxSetsTheRightAnswers) {
         env.addPupils(5, 1,
                       {TestEnvironment::pupil({QStringLiteral("اول")}, QStringLiteral("1")),
                        pupilWith(QStringLiteral("ثان"), 2, c.right, c.wrong)});
-        const PupilRecord before = env.data->readPupil(51, 2);
+        const PupilRecord before = env.data->readPupil(51, 2).value();
         Editor ed(5);
         chooseEntry(ed.grade(), 4);
         chooseEntry(ed.cls(), 0);
@@ -181,7 +181,7 @@ TEST(ResultsEditorWindow, TogglesGoToTheClassShownNotToATypedOne) {
     ed.grade()->lineEdit()->clear();
     typeText(ed.grade()->lineEdit(), QStringLiteral("4"));
     ed.release(0, 0);
-    EXPECT_EQ(env.data->readPupil(51, 1).stat(0, Stat::Right), 1);
+    EXPECT_EQ(env.data->readPupil(51, 1)->stat(0, Stat::Right), 1);
     EXPECT_EQ(env.fileBytes(QStringLiteral("sf41.mdb")), grade4);
 }
 
@@ -203,7 +203,7 @@ TEST(ResultsEditorWindow, EveryLoadStartsAtTheFirstPupilAndAllPupilsCanBeReached
     ed.v()->setValue(30);
     EXPECT_EQ(trimSpaces(ed.name(9)->text()), QStringLiteral("طالب 40"));
     ed.release(9, 7);
-    EXPECT_EQ(env.data->readPupil(51, 40).stat(7, Stat::Right), 1);
+    EXPECT_EQ(env.data->readPupil(51, 40)->stat(7, Stat::Right), 1);
     // Rows past the last slot are cleared.
     ed.v()->setValue(45);
     EXPECT_EQ(ed.wrong(6, 0)->text(), QString());

@@ -11,7 +11,7 @@ namespace melvarin::testing {
 
 TestEnvironment::TestEnvironment(bool openFiles) {
     setRandom(&random);
-    data = std::make_unique<DataFiles>(dir.path());
+    data = std::make_unique<DataFiles>(dir.path(), settingsPath());
     setDataFiles(data.get());
     data->setToday(fake.todayDate);
     if (openFiles) {
@@ -29,6 +29,12 @@ QByteArray TestEnvironment::fileBytes(const QString& name) const {
     QFile f(path(name));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+void TestEnvironment::writeSettings(const QByteArray& content) const {
+    QFile f(settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
 }
 
 void TestEnvironment::writeFileBytes(const QString& name, const QByteArray& bytes) const {

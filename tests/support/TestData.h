@@ -21,6 +21,9 @@ public:
     ~TestEnvironment();
 
     QString path(const QString& name) const { return dir.filePath(name); }
+    // The machine's settings file of the test, in a folder apart from the data folder.
+    QString settingsPath() const { return machineDir.filePath(QStringLiteral("melvarin.ini")); }
+    void writeSettings(const QByteArray& content) const;
     QByteArray fileBytes(const QString& name) const;
     void writeFileBytes(const QString& name, const QByteArray& bytes) const;
 
@@ -32,6 +35,7 @@ public:
     void addSkills(int grade, const QStringList& texts);
 
     QTemporaryDir dir;
+    QTemporaryDir machineDir;
     FakePlatform fake;
     ClockRandom random;
     std::unique_ptr<DataFiles> data;

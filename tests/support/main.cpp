@@ -1,9 +1,31 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFont>
+#include <cstdlib>
+#include <string>
+
+#include "support/FaultInjection.h"
+
+namespace {
+// Test programs run with the fault library preloaded, so a test can make a real read or
+// write fail. Started without it, the program starts itself again with it.
+void restartWithFaultShim(char** argv) {
+    if (melvarin::testing::faultShimLoaded() || std::getenv("MELVARIN_SHIM_RESTARTED")) return;
+    setenv("MELVARIN_SHIM_RESTARTED", "1", 1);
+    std::string preload = MELVARIN_FAULT_SHIM;
+    if (const char* before = std::getenv("LD_PRELOAD"); before && *before) {
+        setenv("MELVARIN_PRELOAD_BEFORE_SHIM", before, 1);
+        preload += std::string(":") + before;
+    }
+    setenv("LD_PRELOAD", preload.c_str(), 1);
+    execv("/proc/self/exe", argv);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
+    restartWithFaultShim(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);

@@ -9,10 +9,12 @@
 
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
+#include "data/PasswordText.h"
 #include "data/TextUtil.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "progress/ProgressWindows.h"
+#include "ui/RecordMessages.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -23,6 +25,8 @@ const QString kWrong = QStringLiteral("الاجابه خطأ");
 const QString kWrongPassword = QStringLiteral("كلمة السر غير صحيحة");
 const QString kAskPassword = QStringLiteral("ادخل كلمة سر");
 const QString kAskNewPassword = QStringLiteral("ادخل كلمةسر الجديدة");
+const QString kUnstorablePassword =
+    QStringLiteral("لا تقبل كلمة السر الا حروفا وارقاما عربية او انجليزية، ولم تتغير كلمة السر");
 
 // The 16-bit fields of the record hold a count or the seconds at this value rather than wrap.
 constexpr int kStatLimit = 32767;
@@ -108,7 +112,7 @@ void SkillTestWindow::load() {
     const int fileNo = DataFiles::catalogFileNumber(config_.catalogGrade);
     const int last = std::min(dataFiles().skillCount(config_.catalogGrade), kSkillSlots);
     for (int n = config_.skillBase + 1; n <= last; ++n)
-        skills_->addItem(dataFiles().readSkill(fileNo, n).text());
+        skills_->addItem(dataFiles().skillText(fileNo, n));
     skills_->setCurrentIndex(-1);
     timer_->start();
 }
@@ -127,13 +131,13 @@ int SkillTestWindow::recordNumber() const {
     return roundHalfEven(numericValue(record_->text()));
 }
 
-PupilRecord SkillTestWindow::changeRecord(const std::function<void(PupilRecord&)>& change) {
-    const int fileNo = classFileNumber();
-    const int rec = recordNumber();
-    PupilRecord record = dataFiles().readPupil(fileNo, rec);
-    change(record);
-    dataFiles().writePupil(fileNo, rec, record);
-    return record;
+std::optional<PupilRecord> SkillTestWindow::changeRecord(
+    const std::function<void(PupilRecord&)>& change) {
+    PupilRecord written;
+    const RecordStatus status =
+        dataFiles().changePupil(classFileNumber(), recordNumber(), change, &written);
+    if (!recordSaved(this, status)) return std::nullopt;
+    return written;
 }
 
 QuestionContext SkillTestWindow::context() {
@@ -148,10 +152,21 @@ void SkillTestWindow::showCounts(int right, int wrong) {
 void SkillTestWindow::selectSkill() {
     const int position = skills_->currentIndex();
     if (position < 0) return;
-    if (pool_.shuffleIndex > 88) pool_.shuffleIndex = 0;
-
     const int k = config_.skillBase + position;
-    const PupilRecord record = changeRecord([k](PupilRecord& r) { r.setCurrentSkill(k + 1); });
+    const std::optional<PupilRecord> record =
+        changeRecord([k](PupilRecord& r) { r.setCurrentSkill(k + 1); });
+    if (!record) {
+        // Answers to a question whose pick could not be recorded could not be kept either.
+        for (QuestionFrame* frame : frames_)
+            if (frame) frame->hide();
+        return;
+    }
+    showNewQuestion(position, *record);
+}
+
+void SkillTestWindow::showNewQuestion(int position, const PupilRecord& record) {
+    if (pool_.shuffleIndex > 88) pool_.shuffleIndex = 0;
+    const int k = config_.skillBase + position;
     showCounts(record.stat(k, Stat::Right), record.stat(k, Stat::Wrong));
     elapsedSeconds_ = 0;
 
@@ -175,22 +190,29 @@ void SkillTestWindow::recordAnswer(bool right, bool newQuestion) {
     const int position = skills_->currentIndex();
     if (position < 0) return;
     const int k = config_.skillBase + position;
-    const PupilRecord record = changeRecord([&](PupilRecord& r) {
+    const bool next = right && newQuestion;
+    const std::optional<PupilRecord> record = changeRecord([&](PupilRecord& r) {
         const Stat count = right ? Stat::Right : Stat::Wrong;
         r.setStat(k, count, std::min(r.stat(k, count) + 1, kStatLimit));
         r.setStat(k, Stat::Seconds, toInt16(numericValue(seconds_->text())));
         r.setAnswerDate(k, toInt16(numericValue(day_->text())),
                         toInt16(numericValue(month_->text())),
                         toInt16(numericValue(year_->text())));
+        // The new question that follows is of the same skill: its in-test marker goes into
+        // this one write instead of a second read and write of the record.
+        if (next) r.setCurrentSkill(k + 1);
     });
+    // Not saved: the pupil has been told so; the counts shown stay what the file holds and
+    // the question stays for another try.
+    if (!record) return;
 
     if (right) {
         platform().message(this, kRight);
-        if (newQuestion) selectSkill();
+        if (next) showNewQuestion(position, *record);
     } else {
         platform().message(this, kWrong);
     }
-    showCounts(record.stat(k, Stat::Right), record.stat(k, Stat::Wrong));
+    showCounts(record->stat(k, Stat::Right), record->stat(k, Stat::Wrong));
 }
 
 void SkillTestWindow::tick() {
@@ -199,20 +221,33 @@ void SkillTestWindow::tick() {
 }
 
 void SkillTestWindow::changePassword() {
-    const QString stored =
-        trimSpaces(dataFiles().readPupil(classFileNumber(), recordNumber()).password());
+    const std::optional<PupilRecord> current =
+        dataFiles().readPupil(classFileNumber(), recordNumber());
+    if (!current) {
+        platform().message(this, Messages::readFailed());
+        return;
+    }
+    const QString stored = trimSpaces(current->password());
 
     const std::optional<QString> typed = platform().input(this, kAskPassword, true);
     if (!typed) return;
-    const bool master = config_.acceptsMasterCode && *typed == dataFiles().codes().masterCode;
-    if (*typed != stored && !master) {
+    // Typed text is judged as the record would hold it (the text itself is not trimmed).
+    const QString typedAsStored = passwordAsStored(*typed);
+    const bool master =
+        config_.acceptsMasterCode && typedAsStored == dataFiles().codes().masterCode;
+    if (typedAsStored != stored && !master) {
         platform().message(this, kWrongPassword);
         return;
     }
     const std::optional<QString> fresh = platform().input(this, kAskNewPassword, true);
     if (!fresh) return;
-
-    const QString password = fresh->left(PupilRecord::TextLength);
+    // A character the record cannot hold would be stored as "?", and the pupil could then
+    // never type the password that was set.
+    if (!storablePassword(*fresh)) {
+        platform().message(this, kUnstorablePassword);
+        return;
+    }
+    const QString password = passwordAsStored(*fresh);
     changeRecord([&password](PupilRecord& record) { record.setPassword(password); });
 }
 

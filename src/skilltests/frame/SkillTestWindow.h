@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data/Records.h"
@@ -88,10 +89,12 @@ private:
     void load();
     void answer(QuestionFrame* frame);
     void showCounts(int right, int wrong);
+    // The steps of a skill pick after its record write: counts, seconds, a new question.
+    void showNewQuestion(int position, const PupilRecord& record);
     void clearCurrentSkill();
-    // Reads the pupil's record, applies `change` and writes it back at once; gives the
-    // record as written.
-    PupilRecord changeRecord(const std::function<void(PupilRecord&)>& change);
+    // Reads the pupil's record, applies `change` and writes it back at once, the record
+    // locked throughout; gives the record as written, or tells the pupil it was not saved.
+    std::optional<PupilRecord> changeRecord(const std::function<void(PupilRecord&)>& change);
     QuestionContext context();
 
     SkillTestConfig config_;

@@ -108,7 +108,7 @@ protected:
         skills_ = window->findChild<QComboBox*>(QStringLiteral("Co"));
     }
 
-    PupilRecord record() const { return env.data->readPupil(52, 1); }
+    PupilRecord record() const { return env.data->readPupil(52, 1).value(); }
 
     TestEnvironment env;
     std::unique_ptr<SkillTestWindow> window;

@@ -73,7 +73,7 @@ protected:
                  paddedRecordNumber(2));
         return w;
     }
-    PupilRecord pupil() const { return env.data->readPupil(52, 2); }
+    PupilRecord pupil() const { return env.data->readPupil(52, 2).value(); }
     void setCounts(int k, int right, int wrong) {
         PupilRecord r = pupil();
         r.setStat(k, Stat::Right, right);

@@ -1,0 +1,101 @@
+// A copy of the program run beside a test, as a second machine on the same data folder:
+//
+//   melvarin_record_worker answers FOLDER GRADE CLASS COUNT
+//       logs in as the class's first pupil (password "1234"), picks the first skill of the
+//       first half-year and gives COUNT answers, right and wrong by turns;
+//   melvarin_record_worker append FOLDER GRADE CLASS COUNT TAG
+//       adds COUNT pupils named TAG 1, TAG 2, ... through the name editor's "جديد".
+//
+// It prints how many of its answers or pupils it was told were saved.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "data/DataFiles.h"
+#include "login/LoginWindow.h"
+#include "platform/Random.h"
+#include "platform/SingleInstance.h"
+#include "skilltests/frame/SkillTestWindow.h"
+#include "support/FakePlatform.h"
+#include "support/TestData.h"
+
+using namespace melvarin;
+using namespace melvarin::testing;
+
+namespace {
+
+int answers(LoginWindow& login, FakePlatform& fake, int count) {
+    chooseEntry(login.findChild<QComboBox*>(QStringLiteral("Co")), 0);
+    typeText(login.findChild<QLineEdit*>(QStringLiteral("te")), QStringLiteral("1234"));
+    fake.queueModal([count](QDialog* window) {
+        auto* test = qobject_cast<SkillTestWindow*>(window);
+        if (!test) return;
+        test->findChild<QTimer*>(QStringLiteral("t"))->stop();
+        chooseEntry(test->findChild<QComboBox*>(QStringLiteral("Co")), 0);
+        for (int i = 0; i < count; ++i) test->recordAnswer(i % 2 == 0);
+    });
+    login.findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+    return int(fake.messages.count(QStringLiteral("الاجابه صحيحه")) +
+               fake.messages.count(QStringLiteral("الاجابه خطأ")));
+}
+
+int append(LoginWindow& login, FakePlatform& fake, int grade, int cls, int count,
+           const QString& tag) {
+    auto* grades = login.findChild<QComboBox*>(QStringLiteral("c"));
+    auto* classes = login.findChild<QComboBox*>(QStringLiteral("c1"));
+    auto* names = login.findChild<QComboBox*>(QStringLiteral("Co"));
+    for (int i = 1; i <= count; ++i) {
+        // Listing the class again sees what the other copy has added meanwhile.
+        chooseEntry(grades, grade - 1);
+        chooseEntry(classes, cls - 1);
+        if (names->count() > 0) chooseEntry(names, 0);
+        const QStringList parts = {tag, QString::number(i), QStringLiteral("بن"),
+                                   QStringLiteral("علي")};
+        for (int k = 0; k < 4; ++k)
+            login.findChild<QLineEdit*>(QStringLiteral("nam_%1").arg(k))->setText(parts[k]);
+        login.findChild<QWidget*>(QStringLiteral("F"))
+            ->findChild<QPushButton*>(QStringLiteral("Command10"))
+            ->click();
+    }
+    return int(fake.messages.count(QStringLiteral("تمت الاضافه")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 6) {
+        std::fprintf(stderr, "usage: %s answers|append FOLDER GRADE CLASS COUNT [TAG]\n", argv[0]);
+        return 2;
+    }
+    const QString mode = args[1];
+    const QString folder = args[2];
+    const int grade = args[3].toInt(), cls = args[4].toInt(), count = args[5].toInt();
+
+    FakePlatform fake;
+    ClockRandom random;
+    random.reseed();
+    setRandom(&random);
+    DataFiles data(folder, QStringLiteral("/dev/null"));
+    setDataFiles(&data);
+
+    LoginWindow login;
+    SingleInstance instance(
+        QDir(folder).filePath(QStringLiteral("lock-%1").arg(QCoreApplication::applicationPid())));
+    if (!login.load(instance)) return 3;
+    chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c")), grade - 1);
+    chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c1")), cls - 1);
+
+    const int saved = mode == QStringLiteral("answers")
+                          ? answers(login, fake, count)
+                          : append(login, fake, grade, cls, count, args.value(6));
+    std::printf("%d\n", saved);
+    return 0;
+}
