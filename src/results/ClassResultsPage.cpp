@@ -1,10 +1,17 @@
 #include "results/ClassResultsPage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
+#include <cerrno>
 
 #include "data/Cp1256.h"
 #include "data/TextUtil.h"
@@ -92,23 +99,64 @@ QByteArray classResultsPage(const ClassResultsPageContent& c) {
     return encodeCp1256(QStringLiteral("<html dir=\"rtl\">") + body + kCrLf);
 }
 
+namespace {
+
+bool isSymbolicLink(const QString& path) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Creates a new file, never through a link and never over a file already there.
+bool writeNewFile(const QString& path, const QByteArray& bytes) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += n;
+    }
+    return ::close(fd) == 0 && done == bytes.size();
+}
+
+}  // namespace
+
+// The page folder lies in the shared data folder, which every pupil's machine can write:
+// a link planted there must not make the page or its pictures land anywhere else.
 QString writeClassResultsPage(const QString& dataFolder, const ClassResultsPageContent& content,
                               const std::vector<PagePicture>& pictures) {
     const QString folder = QDir(dataFolder).filePath(QStringLiteral("re"));
+    if (isSymbolicLink(folder)) return {};
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return {};
     const QDir dir(folder);
     for (const PagePicture& pic : pictures) {
         const QString path = dir.filePath(pic.fileName);
+        if (isSymbolicLink(path)) return {};
         // A picture once there is kept, whatever it holds.
         if (QFileInfo::exists(path)) continue;
-        if (!onCellGround(pic.picture).save(path, "BMP")) return {};
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        if (!onCellGround(pic.picture).save(&buffer, "BMP") || !writeNewFile(path, bmp)) return {};
     }
     const QString pagePath =
         dir.filePath(QStringLiteral("%1%2.html").arg(content.grade).arg(content.cls));
-    QSaveFile page(pagePath);
-    if (!page.open(QIODevice::WriteOnly)) return {};
-    const QByteArray bytes = classResultsPage(content);
-    if (page.write(bytes) != bytes.size() || !page.commit()) return {};
+    // Written whole into a new file beside the page, then put in its place: renaming
+    // replaces a link itself, never the file it points to.
+    const QString partPath =
+        pagePath + QStringLiteral(".part%1").arg(QCoreApplication::applicationPid());
+    ::unlink(QFile::encodeName(partPath).constData());
+    if (!writeNewFile(partPath, classResultsPage(content))) {
+        ::unlink(QFile::encodeName(partPath).constData());
+        return {};
+    }
+    if (isSymbolicLink(pagePath) || ::rename(QFile::encodeName(partPath).constData(),
+                                             QFile::encodeName(pagePath).constData()) != 0) {
+        ::unlink(QFile::encodeName(partPath).constData());
+        return {};
+    }
     return pagePath;
 }
 

@@ -26,9 +26,13 @@ std::optional<QString> FakePlatform::input(QWidget*, const QString& prompt, bool
         ADD_FAILURE() << "input box without a scripted answer: " << prompt.toStdString();
         return std::nullopt;
     }
-    auto a = inputs_.front();
+    // Taken apart rather than copied whole: the optimizer takes a copied optional text for
+    // one that may be used unset.
+    const bool answered = inputs_.front().has_value();
+    const QString text = inputs_.front().value_or(QString());
     inputs_.pop_front();
-    return a;
+    if (!answered) return std::nullopt;
+    return text;
 }
 
 void FakePlatform::showModal(QDialog* window) {
