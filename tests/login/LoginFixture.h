@@ -43,6 +43,13 @@ struct LoginFixture {
         typeText(edit, text);
     }
     void click(const QString& button) { child<QPushButton>(button)->click(); }
+    // Opens the name editor on the chosen name with `code` and appends a pupil named "x x x x".
+    void appendThroughEditor(const QString& code) {
+        env.fake.queueInput(code);
+        QTest::mouseDClick(child("Label4"), Qt::LeftButton);
+        for (int i = 0; i < 4; ++i) type(QStringLiteral("nam_%1").arg(i), QStringLiteral("x"));
+        click(QStringLiteral("Command10"));
+    }
 
     TestEnvironment env;
     QTemporaryDir lockDir;

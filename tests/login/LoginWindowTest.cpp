@@ -7,6 +7,7 @@
 
 #include "LoginFixture.h"
 #include "login/Windows.h"
+#include "support/FaultInjection.h"
 #include "ui/Widgets.h"
 
 using namespace melvarin;
@@ -229,10 +230,7 @@ TEST(LoginCodes, TheCodesOfTheSettingsFileReplaceTheBuiltInOnes) {
     LoginFixture f(settings);
     f.env.addPupils(5, 1, numberedPupils(2));
     f.choose(5, 1, 0);
-    f.env.fake.queueInput(QStringLiteral("2222"));
-    QTest::mouseDClick(f.child("Label4"), Qt::LeftButton);
-    for (int i = 0; i < 4; ++i) f.type(QStringLiteral("nam_%1").arg(i), "x");
-    f.click("Command10");
+    f.appendThroughEditor(QStringLiteral("2222"));
     EXPECT_EQ(f.env.fake.messages, QStringList({"تمت الاضافه"}));
     EXPECT_EQ(f.env.data->readPupil(51, 3)->password(), QStringLiteral("4444").leftJustified(40));
 }
@@ -244,11 +242,18 @@ TEST(SingleInstance, ASecondCopyEndsWithoutTouchingAFile) {
     ASSERT_TRUE(first.acquire());
 
     TestEnvironment env(false);
+    env.writeSettings("[codes]\nteacherCode=1111\n");
     SingleInstance second(lockPath);
     EXPECT_FALSE(second.acquire());
     LoginWindow window;
     SingleInstance third(lockPath);
-    EXPECT_FALSE(window.load(third));
+    {
+        // Not even the machine's settings file is read.
+        FileTrace settings("melvarin.ini");
+        EXPECT_FALSE(window.load(third));
+        EXPECT_EQ(settings.calls(), QString());
+    }
+    EXPECT_EQ(env.data->codes().teacherCode, QStringLiteral("3619"));
     EXPECT_TRUE(QDir(env.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(env.fake.messages.isEmpty());
     EXPECT_EQ(window.findChild<QComboBox*>("c")->count(), 0);

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "LoginFixture.h"
+#include "support/FaultInjection.h"
 #include "ui/Widgets.h"
 
 using namespace melvarin;
@@ -214,4 +215,47 @@ TEST(NameEditor, TheHiddenButtonOpensTheEditorForTheMasterCodeInTheTeacherBox) {
         EXPECT_EQ(f.listsEnabled(), !row.opens);
         EXPECT_FALSE(f.child("Command8")->isVisible());
     }
+}
+
+TEST(NameEditor, AppendOnADamagedFileTakesThePlaceOfTheBrokenTail) {
+    EditorFixture f;
+    f.env.addPupils(5, 3, numberedPupils(2));
+    // A copy that died in the middle of a write left 600 stray bytes after the two pupils.
+    f.env.writeFileBytes("sf53.mdb", f.env.fileBytes("sf53.mdb") + QByteArray(600, 'x'));
+    f.choose(5, 3, 0);
+    f.openEditor();
+    f.setParts({"ريم", "سعد", "فهد", "علي"});
+    f.click("Command10");
+
+    EXPECT_EQ(f.env.fake.messages, QStringList({"تمت الاضافه"}));
+    const QByteArray file = f.env.fileBytes("sf53.mdb");
+    ASSERT_EQ(file.size(), 3 * 1072);
+    EXPECT_FALSE(file.contains("xxxx"));
+    EXPECT_EQ(i32At(file, 2 * 1072), 3);
+    EXPECT_EQ(file.mid(2 * 1072 + 4, 3), QByteArray("\xD1\xED\xE3"));
+    ASSERT_EQ(f.names()->count(), 3);
+    EXPECT_EQ(f.names()->itemText(2), QStringLiteral("ريم سعد فهد علي"));
+}
+
+TEST(NameEditor, NothingIsWrittenWhenTheClassFileCannotBeRead) {
+    EditorFixture f;
+    f.env.addPupils(5, 3, {pupilWithResults({"سعد", "علي"}, 1)});
+    const QByteArray before = f.env.fileBytes("sf53.mdb");
+    f.choose(5, 3, 0);
+    {
+        // The editor does not open on names it could not read.
+        InjectedFault fault("sf53.mdb", "read");
+        f.openEditor();
+    }
+    EXPECT_FALSE(f.frame()->isVisible());
+    f.openEditor();
+    f.setParts({"ريم", "", "", ""});
+    f.env.fake.messages.clear();
+    {
+        InjectedFault fault("sf53.mdb", "read");
+        f.click("Command9");
+    }
+    EXPECT_EQ(f.env.fake.messages, QStringList({"تعذر القراءة من الملف، ولم يتغير شيء"}));
+    EXPECT_EQ(f.env.fileBytes("sf53.mdb"), before);
+    EXPECT_TRUE(f.frame()->isVisible());
 }

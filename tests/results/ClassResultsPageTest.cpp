@@ -242,6 +242,52 @@ TEST(ClassResultsPage, ReportsWhatCannotBeWritten) {
     }
 }
 
+TEST(ClassResultsPage, WritesNothingThroughALinkPlantedInTheSharedFolder) {
+    struct Case {
+        const char* what;
+        const char* link;    // in the data folder
+        const char* target;  // in a folder elsewhere
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"the page is a link to another file", "re/51.html", "victim.txt", true},
+        {"the page is a link to where no file is yet", "re/51.html", "planted.html", false},
+        {"a picture is a link to where no file is yet", "re/m.bmp", "planted.bmp", false},
+        {"the page folder is a link to another folder", "re", "", true},
+    };
+    for (const Case& c : cases) {
+        PageFixture f;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QLatin1String(c.target));
+        if (c.targetExists && *c.target) {
+            QFile victim(target);
+            ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+            victim.write("keep");
+        }
+        QDir(f.env.dir.path()).mkpath(QStringLiteral("re"));
+        if (QLatin1String(c.link) == QLatin1String("re"))
+            QDir(f.env.path(QStringLiteral("re"))).removeRecursively();
+        ASSERT_TRUE(
+            QFile::link(*c.target ? target : elsewhere.path(), f.env.path(QLatin1String(c.link))))
+            << c.what;
+        const std::vector<PagePicture> pics = {
+            {QStringLiteral("m.bmp"), resultMarkPicture(ResultMark::Untried, 40)}};
+
+        EXPECT_TRUE(writeClassResultsPage(f.env.dir.path(), f.content(5, 1, 19), pics).isEmpty())
+            << c.what;
+        EXPECT_EQ(
+            QDir(elsewhere.path()).entryList(QDir::Files),
+            c.targetExists && *c.target ? QStringList({QLatin1String(c.target)}) : QStringList())
+            << c.what;
+        if (c.targetExists && *c.target) {
+            QFile victim(target);
+            ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+            EXPECT_EQ(victim.readAll(), "keep") << c.what;
+        }
+        EXPECT_TRUE(QFileInfo(f.env.path(QLatin1String(c.link))).isSymLink()) << c.what;
+    }
+}
+
 // A real browser reads the page back: the names and wordings must come out as Arabic text.
 TEST(ClassResultsPage, BrowserReadsNamesAndWordingsAsArabic) {
     const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));

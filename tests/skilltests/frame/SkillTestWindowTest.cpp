@@ -8,8 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "data/Cp1256.h"
 #include "data/TextUtil.h"
 #include "skilltests/frame/SkillTestWindow.h"
+#include "support/FaultInjection.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
 #include "ui/Widgets.h"
@@ -339,3 +341,141 @@ TEST_F(SkillTestWindowTest, OpensTheProgressWindows) {
 }
 
 }  // namespace
+
+// What the pupil is told when the class file cannot be read or written.
+const QString kReadFailed = QStringLiteral("تعذر القراءة من الملف، ولم يتغير شيء");
+const QString kWriteFailed = QStringLiteral("تعذر الحفظ في الملف");
+
+TEST_F(SkillTestWindowTest, AnAnswerThatIsNotSavedIsNeverReportedOrShownAsSaved) {
+    struct Row {
+        const char* name;
+        const char* op;
+        const char* mode;
+        QString message;
+    };
+    const Row rows[] = {
+        {"read error", "read", "eio", kReadFailed},
+        {"file ends inside the record", "read", "eof", kReadFailed},
+        {"write error", "write", "eio", kWriteFailed},
+        {"disk full", "write", "enospc", kWriteFailed},
+        {"data never reaches the disk", "sync", "eio", kWriteFailed},
+    };
+    for (const Row& row : rows) {
+        setCounts(0, 3, 2);
+        auto w = open();
+        chooseEntry(skills(w.get()), 0);
+        env.fake.messages.clear();
+        const QByteArray before = recordBytes(env, QStringLiteral("sf52.mdb"), 2);
+        const int questions = kindAt(w.get(), 0)->generated;
+        {
+            InjectedFault fault(QStringLiteral("sf52.mdb"), row.op, 0, row.mode);
+            for (int i = 0; i < 5; ++i) kindAt(w.get(), 0)->button->click();
+        }
+        EXPECT_EQ(env.fake.messages, QStringList(5, row.message)) << row.name;
+        // The file holds what it held: a failed read wrote no zeros over the pupil.
+        if (std::string(row.op) == "read") {
+            EXPECT_EQ(recordBytes(env, QStringLiteral("sf52.mdb"), 2), before) << row.name;
+        }
+        EXPECT_EQ(labelText(w.get(), QStringLiteral("ls")), QStringLiteral("3")) << row.name;
+        EXPECT_EQ(labelText(w.get(), QStringLiteral("lk")), QStringLiteral("2")) << row.name;
+        // The question stands for another try.
+        EXPECT_EQ(kindAt(w.get(), 0)->generated, questions) << row.name;
+        w.reset();
+    }
+}
+
+TEST_F(SkillTestWindowTest, APickThatCannotBeRecordedShowsNoQuestion) {
+    auto w = open();
+    {
+        InjectedFault fault(QStringLiteral("sf52.mdb"), "write");
+        chooseEntry(skills(w.get()), 0);
+    }
+    EXPECT_EQ(env.fake.messages, QStringList({kWriteFailed}));
+    EXPECT_EQ(kindAt(w.get(), 0)->generated, 0);
+    EXPECT_TRUE(kindAt(w.get(), 0)->isHidden());
+    EXPECT_EQ(fieldOf(recordBytes(env, QStringLiteral("sf52.mdb"), 2), kMarker), 0);
+}
+
+TEST_F(SkillTestWindowTest, ARightAnswerIsOneLockedReadOneWriteAndOneSync) {
+    auto w = open();
+    chooseEntry(skills(w.get()), 0);
+    FileTrace trace(QStringLiteral("sf52.mdb"));
+    kindAt(w.get(), 0)->verdict = Verdict::Right;
+    kindAt(w.get(), 0)->button->click();
+    // Lock, read, write, sync to disk, unlock: the new question's marker went into the same
+    // write, and the pupil was told only after the sync.
+    EXPECT_EQ(trace.calls(), QStringLiteral("LRWSU"));
+    EXPECT_EQ(kindAt(w.get(), 0)->generated, 2);
+    EXPECT_EQ(fieldOf(recordBytes(env, QStringLiteral("sf52.mdb"), 2), kMarker), 1);
+    EXPECT_EQ(fieldOf(recordBytes(env, QStringLiteral("sf52.mdb"), 2), statOffset(0, 0)), 1);
+
+    trace.clear();
+    kindAt(w.get(), 0)->verdict = Verdict::Wrong;
+    kindAt(w.get(), 0)->button->click();
+    EXPECT_EQ(trace.calls(), QStringLiteral("LRWSU"));
+}
+
+TEST_F(SkillTestWindowTest, APasswordThatIsNotSavedIsNotReportedAsChanged) {
+    const QByteArray before = recordBytes(env, QStringLiteral("sf52.mdb"), 2);
+    auto w = open();
+    env.fake.queueInput(QStringLiteral("2468"));
+    env.fake.queueInput(QStringLiteral("1357"));
+    {
+        InjectedFault fault(QStringLiteral("sf52.mdb"), "write");
+        w->findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+    }
+    EXPECT_EQ(env.fake.messages, QStringList({kWriteFailed}));
+    EXPECT_EQ(recordBytes(env, QStringLiteral("sf52.mdb"), 2), before);
+
+    // A record that cannot be read is not taken for one with an empty password.
+    env.fake.messages.clear();
+    env.fake.prompts.clear();
+    {
+        InjectedFault fault(QStringLiteral("sf52.mdb"), "read");
+        w->findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+    }
+    EXPECT_EQ(env.fake.messages, QStringList({kReadFailed}));
+    EXPECT_TRUE(env.fake.prompts.isEmpty());
+    EXPECT_EQ(recordBytes(env, QStringLiteral("sf52.mdb"), 2), before);
+}
+
+TEST_F(SkillTestWindowTest, NewPasswordsAreStoredAsTheyCanBeTyped) {
+    struct Row {
+        const char* name;
+        QString typed;
+        QString stored;  // empty: refused, nothing changes
+    };
+    const QString fortyFive = QStringLiteral("abcdefghij").repeated(4) + QStringLiteral("KLMNO");
+    const Row rows[] = {
+        {"Arabic-Indic digits", QStringLiteral("١٢٣٤"), QStringLiteral("1234")},
+        {"extended Arabic-Indic digits", QStringLiteral("۵۶۷۸"), QStringLiteral("5678")},
+        {"Arabic letters", QStringLiteral("سلام"), QStringLiteral("سلام")},
+        {"longer than the field", fortyFive, fortyFive.left(40)},
+        {"a character the record cannot hold", QStringLiteral("ab✓"), QString()},
+    };
+    for (const Row& row : rows) {
+        PupilRecord r = pupil();
+        r.setPassword(QStringLiteral("2468"));
+        env.data->writePupil(52, 2, r);
+        auto w = open();
+        env.fake.messages.clear();
+        env.fake.queueInput(QStringLiteral("2468"));
+        env.fake.queueInput(row.typed);
+        w->findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+        const QByteArray stored =
+            recordBytes(env, QStringLiteral("sf52.mdb"), 2).mid(kPassword, 40);
+        if (row.stored.isEmpty()) {
+            EXPECT_EQ(env.fake.messages.size(), 1) << row.name;
+            EXPECT_EQ(stored, QByteArray("2468").leftJustified(40, ' ')) << row.name;
+            continue;
+        }
+        EXPECT_TRUE(env.fake.messages.isEmpty()) << row.name;
+        EXPECT_EQ(decodeCp1256(stored), row.stored.leftJustified(40)) << row.name;
+        // What was set is what the pupil types next time, in either digit form.
+        env.fake.queueInput(row.typed);
+        env.fake.queueInput(QStringLiteral("2468"));
+        w->findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+        EXPECT_TRUE(env.fake.messages.isEmpty()) << row.name;
+        EXPECT_EQ(pupil().password(), QStringLiteral("2468").leftJustified(40)) << row.name;
+    }
+}
