@@ -384,6 +384,19 @@ TEST_F(SkillTestWindowTest, AnAnswerThatIsNotSavedIsNeverReportedOrShownAsSaved)
     }
 }
 
+TEST_F(SkillTestWindowTest, ALeavingThatCannotBeRecordedIsSaid) {
+    auto w = open();
+    chooseEntry(skills(w.get()), 2);
+    {
+        InjectedFault fault(QStringLiteral("sf52.mdb"), "write");
+        w->findChild<QPushButton*>(QStringLiteral("Command10"))->click();
+    }
+    // The pupil leaves all the same, told that the marker stays.
+    EXPECT_EQ(env.fake.messages, QStringList({kWriteFailed}));
+    EXPECT_EQ(env.fake.endCount, 1);
+    EXPECT_EQ(fieldOf(recordBytes(env, QStringLiteral("sf52.mdb"), 2), kMarker), 3);
+}
+
 TEST_F(SkillTestWindowTest, APickThatCannotBeRecordedShowsNoQuestion) {
     auto w = open();
     {
