@@ -159,7 +159,9 @@ DataFiles::OpenFile* DataFiles::lockCurrent(int fileNo, qint64 start, qint64 len
         do {
             rc = ::fcntl(f->fd, F_OFD_SETLKW, &lock);
         } while (rc != 0 && errno == EINTR);
-        if (rc != 0) return nullptr;
+        // A file system that has no byte-range locks at all cannot give one: the program
+        // still works there, as a single copy would.
+        if (rc != 0 && errno != EINVAL && errno != EOPNOTSUPP) return nullptr;
         struct stat st;
         if (::stat(QFile::encodeName(f->path).constData(), &st) == 0 &&
             sameFile(st, f->device, f->inode))
