@@ -20,6 +20,11 @@ void restartWithFaultShim(char** argv) {
         preload += std::string(":") + before;
     }
     setenv("LD_PRELOAD", preload.c_str(), 1);
+    // A build with the address sanitizer otherwise refuses to start after a preloaded library.
+    std::string asan = "verify_asan_link_order=0";
+    if (const char* before = std::getenv("ASAN_OPTIONS"); before && *before)
+        asan = std::string(before) + ":" + asan;
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
     execv("/proc/self/exe", argv);
 }
 }  // namespace
