@@ -168,12 +168,16 @@ void SkillTestWindow::showNewQuestion(int position, const PupilRecord& record) {
     if (pool_.shuffleIndex > 88) pool_.shuffleIndex = 0;
     const int k = config_.skillBase + position;
     showCounts(record.stat(k, Stat::Right), record.stat(k, Stat::Wrong));
+    // The seconds label restarts with the counter: an answer before the next tick stores
+    // this question's seconds, not the last ones of the question before.
     elapsedSeconds_ = 0;
+    seconds_->setText(numberText(elapsedSeconds_));
 
     for (QuestionFrame* frame : frames_)
         if (frame) frame->hide();
     if (QuestionFrame* frame = questionFrame(position)) {
         frame->show();
+        frame->clearAnswers();
         QuestionContext ctx = context();
         frame->generate(ctx);
     }
@@ -181,7 +185,7 @@ void SkillTestWindow::showNewQuestion(int position, const PupilRecord& record) {
 
 void SkillTestWindow::answer(QuestionFrame* frame) {
     QuestionContext ctx = context();
-    const Verdict verdict = frame->judge(ctx);
+    const Verdict verdict = frame->answer(ctx);
     if (verdict == Verdict::Refused) return;
     recordAnswer(verdict == Verdict::Right, frame->newQuestionAfterRight());
 }
