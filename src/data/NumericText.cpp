@@ -7,10 +7,6 @@
 
 namespace melvarin {
 
-namespace {
-
-// The value of a digit as pupils type it: the Latin digits and both Arabic-Indic sets
-// (U+0660..U+0669 and the extended U+06F0..U+06F9); -1 for any other character.
 int digitOf(QChar ch) {
     const char16_t c = ch.unicode();
     if (c >= u'0' && c <= u'9') return c - u'0';
@@ -18,6 +14,8 @@ int digitOf(QChar ch) {
     if (c >= 0x06F0 && c <= 0x06F9) return c - 0x06F0;
     return -1;
 }
+
+namespace {
 
 // The longest leading number of a text with its blanks skipped, written with Latin digits
 // (empty when the text holds no digit before the first character that cannot continue it).

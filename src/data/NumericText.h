@@ -4,6 +4,10 @@
 
 namespace melvarin {
 
+// The value of a digit as pupils type it: the Latin digits and both Arabic-Indic sets
+// (U+0660..U+0669 and the extended U+06F0..U+06F9); -1 for any other character.
+int digitOf(QChar ch);
+
 // The numeric value of a typed or stored text: blanks are skipped wherever they stand;
 // the longest leading number (optional sign, digits, at most one point) is read; a text
 // without a leading number is 0. Digits are the Latin ones and the Arabic-Indic ones

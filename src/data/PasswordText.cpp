@@ -1,17 +1,15 @@
 #include "data/PasswordText.h"
 
 #include "data/Cp1256.h"
+#include "data/NumericText.h"
 #include "data/Records.h"
 
 namespace melvarin {
 
 QString withLatinDigits(const QString& text) {
     QString out = text;
-    for (QChar& ch : out) {
-        const char16_t u = ch.unicode();
-        if ((u >= 0x0660 && u <= 0x0669) || (u >= 0x06F0 && u <= 0x06F9))
-            ch = QChar(u'0' + ch.digitValue());
-    }
+    for (QChar& ch : out)
+        if (const int digit = digitOf(ch); digit >= 0) ch = QChar(u'0' + digit);
     return out;
 }
 
