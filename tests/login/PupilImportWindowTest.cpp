@@ -9,6 +9,7 @@
 #include "data/DataFiles.h"
 #include "login/PupilImportWindow.h"
 #include "login/SchoolAdminDatabase.h"
+#include "support/FaultInjection.h"
 #include "support/TestData.h"
 
 using namespace melvarin;
@@ -129,6 +130,25 @@ TEST(PupilImport, FirstImportPlacesEveryPupilInTheClassOfItsGradeAndClass) {
 
     f.list(5, 2);
     EXPECT_EQ(f.listed(), QStringList({"احمد سعد", "فهد علي", "ريم"}));
+}
+
+TEST(PupilImport, AListOrStagingFileThatCannotBeReadPlacesNobody) {
+    struct Row {
+        const char* name;
+        const char* file;
+    };
+    const Row rows[] = {{"outside list", "tlab.mdb"}, {"staging file", "msand.mdb"}};
+    for (const Row& row : rows) {
+        ImportFixture f(kSmallList);
+        {
+            InjectedFault fault(QLatin1String(row.file), "read");
+            f.window->findChild<QPushButton*>("Cand6")->click();
+        }
+        EXPECT_EQ(f.env.fake.messages, QStringList({"تعذر القراءة من الملف، ولم يتغير شيء"}))
+            << row.name;
+        EXPECT_TRUE(f.env.fileBytes("sf52.mdb").isEmpty()) << row.name;
+        EXPECT_TRUE(f.env.fileBytes("sf41.mdb").isEmpty()) << row.name;
+    }
 }
 
 TEST(PupilImport, KeepsClassRecordsPastTheLastOnePlaced) {

@@ -9,6 +9,7 @@
 
 #include "data/TextUtil.h"
 #include "results/ResultsEditorWindow.h"
+#include "support/FaultInjection.h"
 #include "support/Fixtures.h"
 #include "support/TestData.h"
 
@@ -135,6 +136,25 @@ TEST(ResultsEditorWindow, ReleaseOverABoxSetsTheRightAnswers) {
         chooseEntry(ed.cls(), 0);
         EXPECT_EQ(ed.right(1, 2)->text(), QString::number(c.rightAfter)) << c.what;
     }
+}
+
+TEST(ResultsEditorWindow, ATickThatCannotBeSavedIsTakenBack) {
+    TestEnvironment env;
+    env.addPupils(5, 1,
+                  {TestEnvironment::pupil({QStringLiteral("اول")}, QStringLiteral("1")),
+                   pupilWith(QStringLiteral("ثان"), 2, 0, 0)});
+    const QByteArray file = env.fileBytes(QStringLiteral("sf51.mdb"));
+    Editor ed(5);
+    chooseEntry(ed.grade(), 4);
+    chooseEntry(ed.cls(), 0);
+    for (const char* op : {"read", "write"}) {
+        melvarin::testing::InjectedFault fault(QStringLiteral("sf51.mdb"), op);
+        ed.release(1, 2);
+        EXPECT_FALSE(ed.box(1, 2)->isChecked()) << op;
+    }
+    EXPECT_EQ(env.fake.messages,
+              QStringList({"تعذر القراءة من الملف، ولم يتغير شيء", "تعذر الحفظ في الملف"}));
+    EXPECT_EQ(env.fileBytes(QStringLiteral("sf51.mdb")), file);
 }
 
 TEST(ResultsEditorWindow, BoxesWithoutAPupilChangeNothing) {
