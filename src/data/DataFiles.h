@@ -64,8 +64,8 @@ public:
     bool isOpen(int fileNo) const;
 
     // Whole-record access by file number and 1-based record number.
-    // Reading past the end gives zero bytes; a read that fails (an I/O error, or a file that
-    // ends early inside the record) gives nothing, never a record of zeros.
+    // Bytes past the end of the file read as zeros; a read that fails (an I/O error, or the
+    // end found short of the file's own length) gives nothing, never a record of zeros.
     // Writing past the end fills the gap with zeros; a write counts as done only once the
     // data has reached the disk.
     std::optional<QByteArray> readRaw(int fileNo, int recordNumber);
