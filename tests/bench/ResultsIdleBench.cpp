@@ -47,12 +47,22 @@ double cpuMs() {
 }
 
 // Read system calls made so far by this process.
-long readCalls() {
+long readCallsSoFar() {
     QFile io(QStringLiteral("/proc/self/io"));
     if (!io.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : io.readAll().split('\n'))
         if (line.startsWith("syscr:")) return line.mid(6).trimmed().toLong();
     return -1;
+}
+
+// Read calls that `work` makes, less those of looking the count up.
+template <class Work>
+long readCallsOf(Work work) {
+    long start = readCallsSoFar();
+    const long lookUp = readCallsSoFar() - start;
+    start = readCallsSoFar();
+    work();
+    return readCallsSoFar() - start - lookUp;
 }
 
 void settle() {
@@ -119,21 +129,23 @@ int main(int argc, char* argv[]) {
     settle();
 
     counter.paints = 0;
-    long reads = readCalls();
-    results->tick();
-    settle();
+    long reads = readCallsOf([&] {
+        results->tick();
+        settle();
+    });
     std::printf("reload of an unchanged class: %d paint events, %ld read calls\n", counter.paints,
-                readCalls() - reads);
+                reads);
 
     PupilRecord changed = data.readPupil(FileNo::classFile(5, 1), 3);
     changed.setStat(0, Stat::Right, changed.stat(0, Stat::Right) + 1);
     data.writePupil(FileNo::classFile(5, 1), 3, changed);
     counter.paints = 0;
-    reads = readCalls();
-    results->tick();
-    settle();
+    reads = readCallsOf([&] {
+        results->tick();
+        settle();
+    });
     std::printf("reload after one answer: %d paint events, %ld read calls\n", counter.paints,
-                readCalls() - reads);
+                reads);
 
     const int reloads = 200;
     const double start = cpuMs();
