@@ -80,20 +80,22 @@ TEST(ProgressWindowTables, EachMasteryWindowCountsItsRange) {
 TEST(ProgressWindowTables, EachTestWindowOpensItsProgressWindows) {
     struct TestWindow {
         const char* name;
+        int grade;               // of the pupil logging in
         const char* halfButton;  // on the login window
         const char* resultsButton;
         const char* level;
         const char* mastery;
     };
     const TestWindow windows[] = {
-        {"Form9", "Command6", "Command13", "Form14", "Form17"},
-        {"Form21", "Command7", "Command15", "Form14", "Form22"},
+        {"Form9", 5, "Command6", "Command13", "Form14", "Form17"},
+        {"Form26", 6, "Command6", "Command13", "Form27", "Form28"},
+        {"Form21", 5, "Command7", "Command15", "Form14", "Form22"},
     };
     for (const TestWindow& t : windows) {
         TestEnvironment env;
-        env.addSkills(5, skillTexts(40));
-        env.addPupils(5, 1, {TestEnvironment::pupil({QStringLiteral("سعد")}, "1111")});
-        logInToTestWindow(env, 5, 1, 0, QStringLiteral("1111"), QLatin1String(t.halfButton),
+        for (int grade : {5, 6}) env.addSkills(grade, skillTexts(40));
+        env.addPupils(t.grade, 1, {TestEnvironment::pupil({QStringLiteral("سعد")}, "1111")});
+        logInToTestWindow(env, t.grade, 1, 0, QStringLiteral("1111"), QLatin1String(t.halfButton),
                           [&](SkillTestWindow* w) {
                               child<QPushButton>(w, QStringLiteral("Command11"))->click();
                               child<QPushButton>(w, QLatin1String(t.resultsButton))->click();
