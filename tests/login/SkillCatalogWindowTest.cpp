@@ -303,8 +303,7 @@ TEST(SkillCatalogWindow, WordingsStandCentredInTheSkillColumn) {
         EXPECT_LE(std::abs(leftGap - rightGap), 2)
             << "row " << row << ": " << leftGap << " | " << rightGap;
     }
-    const QString shots = qEnvironmentVariable("MELVARIN_SCREENSHOTS");
-    if (!shots.isEmpty()) f.window->grab().save(shots + QStringLiteral("/Form5-centred.png"));
+    keepScreenshot(f.window.get(), QStringLiteral("Form5-centred.png"));
     // A wording wider than its cell is cut inside it, both ends kept clear of the border.
     QLabel* wide = f.skillCell(2);
     EXPECT_EQ(trimSpaces(wide->text()), fullWording());

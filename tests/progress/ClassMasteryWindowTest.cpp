@@ -31,12 +31,6 @@ QListWidget* list(const QWidget* w, const char* base, int k) {
     return child<QListWidget>(w, arrayName(base, k));
 }
 
-QStringList rows(const QListWidget* l) {
-    QStringList texts;
-    for (int i = 0; i < l->count(); ++i) texts.append(l->item(i)->text());
-    return texts;
-}
-
 void clickRow(QListWidget* l, int row) {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
 }

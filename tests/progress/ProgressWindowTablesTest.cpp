@@ -15,10 +15,7 @@ using namespace melvarin::testing;
 namespace {
 
 QStringList rows(const QWidget* w, const char* base, int k) {
-    const auto* l = child<QListWidget>(w, arrayName(base, k));
-    QStringList texts;
-    for (int i = 0; i < l->count(); ++i) texts.append(l->item(i)->text());
-    return texts;
+    return melvarin::testing::rows(child<QListWidget>(w, arrayName(base, k)));
 }
 
 PupilRecord masteredIn(const QString& name, const QList<int>& skills) {

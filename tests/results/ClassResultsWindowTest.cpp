@@ -447,8 +447,7 @@ TEST(ClassResultsWindow, AReloadOfAnUnchangedClassPaintsNothing) {
     EXPECT_EQ(win.right(1, 1)->text(), QStringLiteral("1"));
     EXPECT_GT(count.paints, 0);
     EXPECT_LT(count.paints, 10);
-    const QString shots = qEnvironmentVariable("MELVARIN_SCREENSHOTS");
-    if (!shots.isEmpty()) win.w()->grab().save(shots + QStringLiteral("/Form12.png"));
+    melvarin::testing::keepScreenshot(win.w(), QStringLiteral("Form12.png"));
 }
 
 TEST(ClassResultsWindow, GradeChosenInTheGradeFiveCopyLoadsThatGradeUnderItsOwnHeads) {
