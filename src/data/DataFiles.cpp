@@ -7,6 +7,7 @@
 #include <QCalendar>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -85,6 +86,19 @@ int openRecordFile(const QString& path) {
         fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+// Reads `length` bytes at `pos`; false on an error, or on an end of file where the file's
+// length says there are bytes.
+bool readExactly(int fd, char* into, qint64 length, qint64 pos) {
+    qint64 got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, into + got, size_t(length - got), off_t(pos + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        got += n;
+    }
+    return true;
 }
 
 bool sameFile(const struct stat& a, dev_t device, ino_t inode) {
@@ -208,17 +222,10 @@ std::optional<QByteArray> DataFiles::readAt(const OpenFile& f, int recordNumber)
     const std::optional<qint64> fileSize = size(f);
     if (!fileSize) return std::nullopt;
     QByteArray bytes(f.recordLength, '\0');
-    qint64 got = 0;
-    while (got < f.recordLength && pos + got < *fileSize) {
-        const ssize_t n =
-            ::pread(f.fd, bytes.data() + got, size_t(f.recordLength - got), off_t(pos + got));
-        if (n < 0 && errno == EINTR) continue;
-        // An error, or an end of file where the file's length says there are bytes: the
-        // record cannot be known, and zeros in its place would be written back as a pupil.
-        if (n <= 0) return std::nullopt;
-        got += n;
-    }
-    // Only the part past the end of the file reads as zeros.
+    // Only the part past the end of the file reads as zeros. A failed read gives nothing: zeros
+    // in place of a record that cannot be known would be written back as a pupil.
+    const qint64 there = std::clamp<qint64>(*fileSize - pos, 0, f.recordLength);
+    if (!readExactly(f.fd, bytes.data(), there, pos)) return std::nullopt;
     return bytes;
 }
 
@@ -258,6 +265,20 @@ std::optional<QByteArray> DataFiles::readRaw(int fileNo, int recordNumber) {
     if (!f) return std::nullopt;
     std::optional<QByteArray> bytes = readAt(*f, recordNumber);
     unlock(*f, start, f->recordLength);
+    return bytes;
+}
+
+std::optional<QByteArray> DataFiles::readWholeRecords(int fileNo) {
+    // The whole file locked for reading: no record is caught half written by another copy.
+    const OpenFile* f = lockCurrent(fileNo, 0, 0, false);
+    if (!f) return std::nullopt;
+    std::optional<QByteArray> bytes;
+    if (const std::optional<qint64> fileSize = size(*f)) {
+        QByteArray all(*fileSize / f->recordLength * f->recordLength, '\0');
+        // A short read is a failure too: a half-read class is no class.
+        if (readExactly(f->fd, all.data(), all.size(), 0)) bytes = all;
+    }
+    unlock(*f, 0, 0);
     return bytes;
 }
 

@@ -136,6 +136,11 @@ public:
         return r ? r->fullName() : QString();
     }
 
+    // The whole records a file holds, read with one call (a trailing partial record left
+    // out), for a view that shows a whole file at once: on a network share every call is a
+    // round trip. Nothing when the file is not open or cannot be read.
+    std::optional<QByteArray> readWholeRecords(int fileNo);
+
     // Record count from the file's current length, halves rounded to even.
     int recordCount(int fileNo);
     // Number of whole records in the file (a trailing partial record not counted).

@@ -2,11 +2,11 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFont>
 #include <cstdlib>
 #include <string>
 
 #include "support/FaultInjection.h"
+#include "ui/Application.h"
 
 namespace {
 // Test programs run with the fault library preloaded, so a test can make a real read or
@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
     restartWithFaultShim(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    melvarin::setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
