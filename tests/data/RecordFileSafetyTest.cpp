@@ -44,6 +44,7 @@ TEST(RecordFile, AFailedReadGivesNoRecordAndChangesNothing) {
         {
             InjectedFault fault("sf52.mdb", "read", 0, row.mode);
             EXPECT_FALSE(env.data->readPupil(52, 2).has_value()) << row.name;
+            EXPECT_FALSE(env.data->readWholeRecords(52).has_value()) << row.name;
             EXPECT_EQ(env.data->changePupil(52, 2, [&](PupilRecord&) { changed = true; }),
                       RecordStatus::ReadFailed)
                 << row.name;
