@@ -417,8 +417,8 @@ struct StepPicture {
     // base it starts from (the lowest level line), the base's length being 1: pictures of
     // different sizes and framings compare.
     QList<QLineF> construction;
-    int marks = 0;      // marked points
-    bool tool = false;  // a ruler, protractor or set square lies on it
+    QList<QPointF> marks;  // marked points, measured as the lines are
+    bool tool = false;     // a ruler, protractor or set square lies on it
 };
 
 StepPicture readStep(const PaintedPicture* picture) {
@@ -430,7 +430,8 @@ StepPicture readStep(const PaintedPicture* picture) {
     for (const auto& l : d.lines)
         if (l.line.length() < size * 0.06) ++shortLines;
     for (const auto& shape : d.shapes) {
-        if (shape.ellipse && shape.outline.boundingRect().width() < size * 0.08) ++s.marks;
+        if (shape.ellipse && shape.outline.boundingRect().width() < size * 0.08)
+            s.marks << shape.outline.boundingRect().center();
         // A set square: a three-cornered shape (closed, so four points).
         if (!shape.ellipse && shape.outline.size() <= 4 && shape.outline.size() >= 3) s.tool = true;
     }
@@ -444,7 +445,16 @@ StepPicture readStep(const PaintedPicture* picture) {
     const QPointF origin = base->x1() < base->x2() ? base->p1() : base->p2();
     const double unit = base->length();
     for (QLineF& l : s.construction) l = QLineF((l.p1() - origin) / unit, (l.p2() - origin) / unit);
+    for (QPointF& m : s.marks) m = (m - origin) / unit;
     return s;
+}
+
+bool onSegment(QPointF p, const QLineF& l) {
+    const QPointF d = l.p2() - l.p1();
+    const double t = std::clamp(
+        ((p - l.p1()).x() * d.x() + (p - l.p1()).y() * d.y()) / (d.x() * d.x() + d.y() * d.y()),
+        0.0, 1.0);
+    return distance(p, l.p1() + d * t) < 0.03;
 }
 
 // Whether `later` runs along most of `earlier`: the same line, drawn on or drawn out.
@@ -494,6 +504,12 @@ void expectStepsInOrder(QWidget* frame, const StepsRowCase& row) {
         steps << readStep(picture);
     }
     EXPECT_EQ(steps[0].construction.size(), 1) << "the first step draws one line";
+    // A point is marked on a line already drawn.
+    for (int i = 0; i < row.count; ++i)
+        for (QPointF mark : steps[i].marks)
+            EXPECT_TRUE(std::any_of(steps[i].construction.begin(), steps[i].construction.end(),
+                                    [&](const QLineF& l) { return onSegment(mark, l); }))
+                << "step " << i + 1;
     const int toolSteps = row.endsFinished ? row.count - 1 : row.count;
     for (int i = 0; i < toolSteps; ++i) EXPECT_TRUE(steps[i].tool) << "step " << i + 1;
     if (row.endsFinished) {
@@ -513,7 +529,7 @@ void expectStepsInOrder(QWidget* frame, const StepsRowCase& row) {
         EXPECT_GE(steps[i].construction.size(), steps[i - 1].construction.size());
         EXPECT_TRUE(steps[i].construction.size() > steps[i - 1].construction.size() ||
                     drawn(steps[i]) > drawn(steps[i - 1]) + 0.01 ||
-                    steps[i].marks > steps[i - 1].marks)
+                    steps[i].marks.size() > steps[i - 1].marks.size())
             << "a new line, a line drawn on, or a point marked";
     }
 }

@@ -12,6 +12,7 @@
 #include "data/TextUtil.h"
 #include "skilltests/second_half/Form19.h"
 #include "skilltests/second_half/FrameLayout.h"
+#include "skilltests/second_half/Grade4Answers.h"
 #include "skilltests/second_half/ScriptedDraws.h"
 #include "support/Fixtures.h"
 #include "support/PupilRecordLayout.h"
@@ -129,14 +130,14 @@ void answerSums(QWidget* f, const char* numbers, const char* boxes, bool right) 
     typeFraction(f, label(boxes, 2), label(boxes, 3), difference.first, difference.second);
 }
 
-// Positions 0 to 4 with the frame and the button the pupil answers with.
-struct FractionKind {
+// A position with the frame and the button the pupil answers with.
+struct AnsweredKind {
     int position;
     const char* frame;
     const char* button;
     std::function<void(QWidget*, bool)> answer;
 };
-const FractionKind kFractionKinds[] = {
+const AnsweredKind kAnsweredKinds[] = {
     {0, "F14", "Command18", answerFractionNames},
     {1, "f1", "Command1", answerEquivalent},
     {2, "f7", "Command7", answerOrder},
@@ -144,9 +145,38 @@ const FractionKind kFractionKinds[] = {
     {4, "F2", "Command2", [](QWidget* f, bool r) { answerSums(f, "ap4", "Tk4", r); }},
 };
 
+// The figure kinds, answered as a pupil reads them; `right` false spoils the first answer.
+void chooseAnswers(QWidget* f, const QStringList& answers, bool right) {
+    auto* frame = qobject_cast<ChoiceListsFrame*>(f);
+    ASSERT_TRUE(frame);
+    QStringList chosen = answers;
+    if (!right) chosen[0] = chosen[1];
+    chooseInOrder(frame, chosen);
+}
+
+void numberSteps(QWidget* f, bool right) {
+    QList<QLineEdit*> upper;
+    QList<QLineEdit*> lower;
+    for (int i = 1; i <= 5; ++i) upper << child<QLineEdit>(f, label("tk6", i));
+    for (int i = 1; i <= 6; ++i) lower << child<QLineEdit>(f, label("tkk", i));
+    typeFromTheRight(upper, {2, 5, 3, 1, 4});
+    typeFromTheRight(lower, right ? QList<int>{3, 5, 1, 4, 6, 2} : QList<int>{3, 5, 1, 4, 2, 6});
+}
+
+const AnsweredKind kFigureKinds[] = {
+    {5, "f4", "Command4", [](QWidget* f, bool r) { chooseAnswers(f, angleKindsAnswers(), r); }},
+    {6, "F5", "Command5", [](QWidget* f, bool r) { chooseAnswers(f, triangleKindsAnswers(), r); }},
+    {7, "f8", "Command6", [](QWidget* f, bool r) { chooseAnswers(f, parallelLinesAnswers(), r); }},
+    {8, "f9", "Command8", [](QWidget* f, bool r) { chooseAnswers(f, quadrilateralAnswers(), r); }},
+    {9, "F6", "Command13", numberSteps},
+};
+
 TEST_F(Form19Test, AGrade4PupilAnswersEveryKindAtSkills19To29) {
     const QByteArray otherPupil = recordBytes(1);
     QByteArray expected;
+    const auto put = [&expected](int offset, qint16 value) {
+        qToLittleEndian(value, expected.data() + offset);
+    };
     logInToTestWindow(
         env, kGrade, kClass, 1, kPassword, QStringLiteral("Command7"), [&](SkillTestWindow* w) {
             EXPECT_EQ(w->objectName(), QStringLiteral("Form19"));
@@ -158,7 +188,9 @@ TEST_F(Form19Test, AGrade4PupilAnswersEveryKindAtSkills19To29) {
             EXPECT_EQ(trimSpaces(co->itemText(0)), QStringLiteral("مهارة رابع 19"));
             expected = recordBytes();
 
-            for (const FractionKind& kind : kFractionKinds) {
+            std::vector<AnsweredKind> kinds(std::begin(kAnsweredKinds), std::end(kAnsweredKinds));
+            kinds.insert(kinds.end(), std::begin(kFigureKinds), std::end(kFigureKinds));
+            for (const AnsweredKind& kind : kinds) {
                 SCOPED_TRACE(kind.frame);
                 const int k = 18 + kind.position;
                 chooseEntry(co, kind.position);
@@ -182,6 +214,22 @@ TEST_F(Form19Test, AGrade4PupilAnswersEveryKindAtSkills19To29) {
                 putOneWrongOneRight(expected, k, 9);
                 EXPECT_EQ(recordBytes(), expected) << "only skill index " << k << " has changed";
             }
+
+            // The perimeter problems are shown; their button records nothing.
+            chooseEntry(co, 10);
+            put(kMarker, 29);
+            EXPECT_EQ(recordBytes(), expected) << "only the in-test marker moves";
+            EXPECT_TRUE(w->questionFrame(10)->isVisible());
+            const int messages = env.fake.messages.size();
+            child<QPushButton>(w->questionFrame(10), QStringLiteral("Command14"))->click();
+            EXPECT_EQ(env.fake.messages.size(), messages);
+            EXPECT_EQ(recordBytes(), expected);
+
+            // Leaving clears the in-test marker and ends the program.
+            child<QPushButton>(w, QStringLiteral("Command10"))->click();
+            put(kMarker, 0);
+            EXPECT_EQ(recordBytes(), expected);
+            EXPECT_EQ(env.fake.endCount, 1);
         });
     EXPECT_EQ(recordBytes(1), otherPupil);
 }
