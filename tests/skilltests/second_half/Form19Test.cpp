@@ -225,6 +225,12 @@ TEST_F(Form19Test, AGrade4PupilAnswersEveryKindAtSkills19To29) {
             EXPECT_EQ(env.fake.messages.size(), messages);
             EXPECT_EQ(recordBytes(), expected);
 
+            // The pupil's own level and the class's second half, both of grade 4.
+            child<QPushButton>(w, QStringLiteral("Command11"))->click();
+            child<QPushButton>(w, QStringLiteral("Command15"))->click();
+            EXPECT_EQ(env.fake.modalWindows.mid(1),
+                      (QStringList{QStringLiteral("Form13"), QStringLiteral("Form20")}));
+
             // Leaving clears the in-test marker and ends the program.
             child<QPushButton>(w, QStringLiteral("Command10"))->click();
             put(kMarker, 0);
