@@ -102,7 +102,6 @@ DrawingStepsFrame::DrawingStepsFrame(QWidget* parent, const StepsShape& shape)
 
 void DrawingStepsFrame::generate(QuestionContext&) {
     show();
-    for (QLineEdit* box : boxes_) box->clear();
 }
 
 int DrawingStepsFrame::firstWrong(const QStringList& typed) const {

@@ -49,13 +49,12 @@ const StepsShape& triangleSteps();
 const StepsShape& squareAndRectangleSteps();
 
 // Frame `F6`: pictures of the steps of one or more constructions, each with a box on its top
-// corner for its step number. A new question empties the boxes; a wrong answer puts the
-// focus in the first box that is wrong.
+// corner for its step number. A wrong answer puts the focus in the first box that is wrong.
 class DrawingStepsFrame : public AnswerBoxesFrame {
     Q_OBJECT
 public:
     explicit DrawingStepsFrame(QWidget* parent, const StepsShape& shape = triangleSteps());
-    // Nothing is drawn at random: the question only empties the boxes.
+    // Nothing is drawn at random: the question is the pictures with empty boxes.
     void generate(QuestionContext& context) override;
 
 protected:

@@ -34,8 +34,6 @@ SecondHalfFractionFrame::SecondHalfFractionFrame(QWidget* parent, const QString&
 
 void SecondHalfFractionFrame::generate(QuestionContext& context) {
     question_ = make_(context.random, context.pool);
-    if (emptiesBoxes_)
-        for (QLineEdit* box : boxes_) box->clear();
     for (int i = 0; i < numbers_.size(); ++i) numbers_[i]->setText(question_.captions.value(i));
 }
 

@@ -30,8 +30,6 @@ protected:
 
     QList<QLabel*> numbers_;
     QList<QLineEdit*> boxes_;
-    // A new question starts with empty boxes rather than the last answer.
-    bool emptiesBoxes_ = false;
 
 private:
     Make make_;

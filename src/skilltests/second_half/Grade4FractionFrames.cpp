@@ -33,7 +33,6 @@ void partRows(QWidget* frame, int top) {
 FractionNamesFrame::FractionNamesFrame(QWidget* parent)
     : SecondHalfFractionFrame(parent, QStringLiteral("F14"), makeFractionNames, judgeBoxValues) {
     boxes_ = makeFractionBoxes(this, QStringLiteral("Tk"), 6);
-    emptiesBoxes_ = true;
     FractionLine(this, 720).text(QStringLiteral("aaffgh"), QStringLiteral("اقراء الكسر ثم اكتبه"));
     for (int row = 0; row < 3; ++row) {
         const int middle = 1920 + 1920 * row;
@@ -54,7 +53,6 @@ EquivalentFractionsFrame::EquivalentFractionsFrame(QWidget* parent)
                               judgeEquivalentFractions) {
     numbers_ = makeNumberLabels(this, QStringLiteral("lk1"), 0, 8);
     boxes_ = makeFractionBoxes(this, QStringLiteral("Tk1"), 8);
-    emptiesBoxes_ = true;
     const auto& a = numbers_;
     const auto& b = boxes_;
     FractionLine(this, 720).text(QStringLiteral("Label8"), QStringLiteral("اكتب الكسور المكافئه"));
@@ -78,7 +76,6 @@ OrderFractionsFrame::OrderFractionsFrame(QWidget* parent)
                               judgeFractionValues) {
     numbers_ = makeNumberLabels(this, QStringLiteral("lk2"), 0, 6);
     boxes_ = makeFractionBoxes(this, QStringLiteral("tta"), 6);
-    emptiesBoxes_ = true;
     const auto& a = numbers_;
     const auto& b = boxes_;
     FractionLine(this, 720).text(QStringLiteral("Label16"),

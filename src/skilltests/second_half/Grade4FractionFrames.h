@@ -5,7 +5,7 @@
 namespace melvarin {
 
 // The fraction kinds of the grade-4 second half, each a SecondHalfFractionFrame with its
-// own controls. A right answer leaves the frame's boxes empty for the new question.
+// own controls.
 
 // `F14`: three fractions named in words (`ak1`..`ak3`), each written as `Tk` numerator over
 // denominator; answered with `Command18`.

@@ -137,7 +137,7 @@ struct AnsweredKind {
     const char* button;
     std::function<void(QWidget*, bool)> answer;
 };
-const AnsweredKind kAnsweredKinds[] = {
+const AnsweredKind kFractionKinds[] = {
     {0, "F14", "Command18", answerFractionNames},
     {1, "f1", "Command1", answerEquivalent},
     {2, "f7", "Command7", answerOrder},
@@ -188,7 +188,7 @@ TEST_F(Form19Test, AGrade4PupilAnswersEveryKindAtSkills19To29) {
             EXPECT_EQ(trimSpaces(co->itemText(0)), QStringLiteral("مهارة رابع 19"));
             expected = recordBytes();
 
-            std::vector<AnsweredKind> kinds(std::begin(kAnsweredKinds), std::end(kAnsweredKinds));
+            std::vector<AnsweredKind> kinds(std::begin(kFractionKinds), std::end(kFractionKinds));
             kinds.insert(kinds.end(), std::begin(kFigureKinds), std::end(kFigureKinds));
             for (const AnsweredKind& kind : kinds) {
                 SCOPED_TRACE(kind.frame);
@@ -238,6 +238,67 @@ TEST_F(Form19Test, AGrade4PupilAnswersEveryKindAtSkills19To29) {
             EXPECT_EQ(env.fake.endCount, 1);
         });
     EXPECT_EQ(recordBytes(1), otherPupil);
+}
+
+// Refused answers record nothing and send the pupil to the box at fault; a right answer
+// brings the next question with empty boxes.
+TEST_F(Form19Test, RefusedAnswersRecordNothing) {
+    SkillTestWindow w(form19Config());
+    w.findChild<QTimer*>(QStringLiteral("t"))->stop();
+    handOver(&w, QStringLiteral("منى سالم"), QString::number(kGrade), QString::number(kClass),
+             paddedRecordNumber(2));
+    w.show();
+    auto* co = child<QComboBox>(&w, QStringLiteral("Co"));
+    struct Refusal {
+        const char* name;
+        int position;
+        const char* box;    // the box spoilt after a right answer is typed
+        const char* typed;  // what it then holds
+        const char* focus;  // the box the pupil is sent to
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"a zero denominator among the equal fractions", 1, "Tk1_3", "0", "Tk1_3",
+         "لايمكن ان يكون المقام صفر"},
+        {"an empty denominator among the equal fractions", 1, "Tk1_5", "", "Tk1_5", "لاتترك سؤال"},
+        {"an equal fraction that is the question", 1, "Tk1_2", nullptr, "Tk1_2",
+         "يوجد اجابات تشبه السؤال"},
+        {"a zero denominator in the ordered fractions", 2, "tta_5", "0", "tta_5",
+         "لايمكن ان يكون المقام صفر"},
+        {"an Arabic-Indic zero denominator", 3, "Tk3_1", "٠", "Tk3_1", "لايمكن ان يكون المقام صفر"},
+        {"an empty step number", 9, "tkk_4", "", "tkk_4", "لاتترك سؤال"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        chooseEntry(co, r.position);
+        QuestionFrame* frame = w.questionFrame(r.position);
+        const AnsweredKind& kind =
+            r.position < 5 ? kFractionKinds[r.position] : kFigureKinds[r.position - 5];
+        kind.answer(frame, true);
+        if (r.typed) {
+            typeInto(frame, QLatin1String(r.box), QString::fromUtf8(r.typed));
+        } else {
+            // The given fraction itself in the second place.
+            typeInto(frame, QLatin1String(r.box), labelText(frame, QStringLiteral("lk1_0")));
+            typeInto(frame, QStringLiteral("Tk1_3"), labelText(frame, QStringLiteral("lk1_1")));
+        }
+        const QByteArray before = recordBytes();
+        child<QPushButton>(frame, QLatin1String(kind.button))->click();
+        EXPECT_EQ(env.fake.messages.last(), QString::fromUtf8(r.message));
+        EXPECT_EQ(w.focusWidget(), child<QLineEdit>(frame, QLatin1String(r.focus)));
+        EXPECT_EQ(recordBytes(), before);
+    }
+
+    // After a right answer the next question of the first three kinds starts empty.
+    for (int position : {0, 1, 2}) {
+        chooseEntry(co, position);
+        QuestionFrame* frame = w.questionFrame(position);
+        kFractionKinds[position].answer(frame, true);
+        child<QPushButton>(frame, QLatin1String(kFractionKinds[position].button))->click();
+        EXPECT_EQ(env.fake.messages.last(), kRight) << position;
+        for (QLineEdit* box : frame->findChildren<QLineEdit*>())
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(Form19Test, EveryFrameIsLaidOutInTheQuestionArea) {
