@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "FirstHalfKindsTestSupport.h"
-#include "FrameLayoutCheck.h"
+#include "support/FrameLayoutCheck.h"
 #include "data/NumberWords.h"
 #include "data/TextUtil.h"
 #include "login/Windows.h"

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "FrameLayoutCheck.h"
 #include "data/TextUtil.h"
 #include "login/LoginWindow.h"
 #include "login/Windows.h"
 #include "platform/SingleInstance.h"
 #include "skilltests/first_half/Form9.h"
+#include "support/FrameLayoutCheck.h"
 #include "support/PoolDraws.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
@@ -185,7 +185,7 @@ TEST_F(Form9Test, EveryFrameIsLaidOutInTheQuestionArea) {
                                                  {6, "F7"}, {7, "F8"}, {8, "f9"}};
     for (auto [position, name] : kinds) {
         chooseEntry(co, position);
-        expectFrameLaidOut(w, position, QLatin1String(name), QStringLiteral("Sp_"));
+        expectFrameLaidOut(w, position, QLatin1String(name), {QStringLiteral("Sp_")});
     }
     w.hide();
 }

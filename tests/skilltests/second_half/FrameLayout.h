@@ -1,53 +1,28 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QComboBox>
-#include <QDir>
 
 #include "skilltests/frame/SkillTestWindow.h"
+#include "support/FrameLayoutCheck.h"
 #include "support/TestData.h"
-#include "ui/Widgets.h"
 
 namespace melvarin::testing {
 
-// Whether a control is one of the pictures a question draws on, over which its boxes and
-// lists may be laid.
-inline bool isPicture(const QWidget* control) {
-    for (const char* prefix : {"zi_", "zm_", "imz_"})
-        if (control->objectName().startsWith(QLatin1String(prefix))) return true;
-    return false;
-}
-
-// Chooses each position of the window's skill list in turn: its frame fills the question
-// area, every control inside it and no two controls on one another but over a picture.
-// With MELVARIN_SHOTS set, the window is saved there as `<name>-<position>.png` for a
-// person to look at.
+// Chooses each position of the window's skill list in turn and checks its frame's layout;
+// the pictures a question draws on may lie under its boxes and lists. Every control also
+// keeps clear of the frame's caption and border.
 inline void expectFramesLaidOut(SkillTestWindow& w, int positions) {
     w.show();
     auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
-    const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
-                                 SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
     for (int position = 0; position < positions; ++position) {
-        SCOPED_TRACE(position);
         chooseEntry(co, position);
-        QuestionFrame* frame = w.questionFrame(position);
-        ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->geometry(), area);
-        const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QWidget* control : controls) {
-            const std::string name = control->objectName().toStdString();
-            EXPECT_TRUE(frame->contentsRect().contains(control->geometry())) << name;
-            for (QWidget* other : controls) {
-                if (other == control || isPicture(control) || isPicture(other)) continue;
-                EXPECT_FALSE(control->geometry().intersects(other->geometry()))
-                    << name << " / " << other->objectName().toStdString();
-            }
-        }
-        if (!shots.isEmpty())
-            w.grab().save(QDir(shots).filePath(
-                QStringLiteral("%1-%2.png").arg(w.objectName()).arg(position)));
+        const QuestionFrame* frame = w.questionFrame(position);
+        ASSERT_TRUE(frame) << position;
+        expectFrameLaidOut(w, position, frame->objectName(),
+                           {QStringLiteral("zi_"), QStringLiteral("zm_"), QStringLiteral("imz_")});
+        for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(frame->contentsRect().contains(control->geometry()))
+                << control->objectName().toStdString();
     }
 }
 
