@@ -125,10 +125,11 @@ TEST_F(Form9Test, APupilTakesTheTestAndEveryAnswerReachesTheRecord) {
         EXPECT_EQ(field(statOffset(6, 0)), 1);
         EXPECT_EQ(field(statOffset(6, 1)), 1);
 
-        // A position whose kind comes later: the marker, no frame.
+        // The symmetry lines at position 10: the marker, and its frame alone.
         chooseEntry(co, 10);
         EXPECT_EQ(field(kMarker), 11);
-        for (auto* frame : w->findChildren<QuestionFrame*>()) EXPECT_TRUE(frame->isHidden());
+        for (auto* frame : w->findChildren<QuestionFrame*>())
+            EXPECT_EQ(frame->isHidden(), frame->objectName() != QLatin1String("F11"));
 
         // The close box ends the test.
         w->close();

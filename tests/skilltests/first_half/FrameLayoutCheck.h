@@ -10,6 +10,12 @@
 
 namespace melvarin::testing {
 
+// With MELVARIN_SHOTS set, saves a picture of a widget there for a person to look at.
+inline void saveShot(QWidget& widget, const QString& name) {
+    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
+    if (!shots.isEmpty()) widget.grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+}
+
 // The frame of a window's question at `position` fills the question area, and every control
 // it shows lies inside it with no two on one another (controls whose name starts with
 // `overlaid` are meant to lie over others and are left out). With MELVARIN_SHOTS set, the
