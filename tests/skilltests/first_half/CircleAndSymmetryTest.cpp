@@ -123,6 +123,9 @@ TEST(CircleFigures, EachStepOneFigureLeavesOutItsArc) {
         {"noCircle1", noCircle1, 201, 259, 260},
         {"noCircle2", noCircle2, 101, 189, -1},
         {"dCircle", dCircle, -1, -1, -1},
+        {"dCircle1, its second colour unused",
+         [](DrawingSurface& s, const Ellipse& e, quint32 colour) { dCircle1(s, e, colour, kRed); },
+         -1, -1, -1},
     };
     for (const Row& row : rows) {
         Picture pic;
@@ -140,6 +143,9 @@ TEST(CircleFigures, EachStepOneFigureLeavesOutItsArc) {
                     << row.name << " draws " << degree;
             }
         }
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_NE(image.pixelColor(x, y), shown(kRed)) << row.name;
         if (row.gapFirst >= 0) {
             const QPointF middle =
                 along(degreePoint(s, row.gapFirst),
