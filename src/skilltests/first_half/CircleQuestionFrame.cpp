@@ -37,13 +37,6 @@ QLabel* makeRowLabel(QWidget* parent, int index, const QString& text) {
     return makeLabel(parent, arrayName(QStringLiteral("Lab"), index), text, 0, 0);
 }
 
-void uncheck(QRadioButton* option) {
-    // An exclusive option cannot be unchecked by itself.
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 }  // namespace
 
 CircleQuestionFrame::CircleQuestionFrame(QWidget* parent) : QuestionFrame(parent) {
@@ -131,10 +124,11 @@ Verdict CircleQuestionFrame::judge(QuestionContext& context) {
 }
 
 void CircleQuestionFrame::showFirstStep(bool shown) {
+    // Either way the first step's choice is cleared (and the compass box emptied).
+    clearAnswers();
     question_->setVisible(shown);
     for (int i = 0; i < 4; ++i) {
         pictures_[i]->setVisible(shown);
-        uncheck(options_[i]);
         options_[i]->setVisible(shown);
     }
     circleButton_->setVisible(shown);
@@ -145,7 +139,6 @@ Verdict CircleQuestionFrame::judgeCircle(QuestionContext& context) {
     platform().message(context.window, kStepPassed);
     diameter_->setText(QString::number(compassDiameter(figures_.circlePicture)));
     showFirstStep(false);
-    opening_->clear();
     compassFrame_->show();
     compassButton_->show();
     step_ = Step::Compass;

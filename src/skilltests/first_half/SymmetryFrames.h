@@ -19,8 +19,8 @@ bool judgeSymmetryFigures(int axisChoice, int centreChoice);
 int chosenOption(const QList<QRadioButton*>& options);
 
 // A symmetry question: two groups of options, judged together against fixed keys. Nothing
-// in it is drawn at random, and nothing clears the options: a selection stays for as long as
-// the window is open.
+// in it is drawn at random; like every question, each new showing starts with nothing
+// selected, so a pressed button never judges a choice made for the question before.
 class SymmetryFrame : public QuestionFrame {
     Q_OBJECT
 public:

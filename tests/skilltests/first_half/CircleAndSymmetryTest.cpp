@@ -386,6 +386,9 @@ TEST_F(Form9Figures, TheCircleQuestionGoesThroughItsThreeSteps) {
     EXPECT_TRUE(visible(QStringLiteral("fd1")));
     EXPECT_EQ(labelText(frame, QStringLiteral("df")).toInt(), diameter);
 
+    press("cv1");  // the opening left empty
+    EXPECT_EQ(env.fake.messages.last(), QStringLiteral("لاتترك سؤال"));
+    EXPECT_EQ(count(9, Stat::Wrong), 1);
     typeInto(frame, QStringLiteral("dt"), QString::number(diameter));
     press("cv1");
     EXPECT_EQ(env.fake.messages.last(), kWrong);
@@ -444,7 +447,7 @@ TEST(SymmetryKinds, OnlyTheFixedKeysAreRight) {
                 << axis << " " << centre;
 }
 
-TEST_F(Form9Figures, TheSymmetryQuestionsKeepTheirSelections) {
+TEST_F(Form9Figures, TheSymmetryQuestionsJudgeBothPartsAndStartEachQuestionEmpty) {
     struct Row {
         int position;
         const char* frame;
@@ -482,16 +485,23 @@ TEST_F(Form9Figures, TheSymmetryQuestionsKeepTheirSelections) {
         EXPECT_TRUE(option(row.lower, row.lowerRight)->isChecked()) << "the groups are apart";
         press(row.button);
         EXPECT_EQ(env.fake.messages.last(), kRight);
-        // The same question again, with the same selections: each press is one more right.
-        EXPECT_TRUE(option(row.upper, row.upperRight)->isChecked());
+        // The same question again, but every question starts with nothing selected: pressing
+        // again without choosing is no second right answer.
+        EXPECT_FALSE(option(row.upper, row.upperRight)->isChecked());
+        EXPECT_FALSE(option(row.lower, row.lowerRight)->isChecked());
+        press(row.button);
+        EXPECT_EQ(env.fake.messages.last(), kWrong);
+        // Chosen again, right again; a visit to another skill clears the choices as well.
+        option(row.upper, row.upperRight)->click();
+        option(row.lower, row.lowerRight)->click();
         press(row.button);
         EXPECT_EQ(env.fake.messages.last(), kRight);
-        // A visit to another skill keeps them as well.
+        option(row.lower, row.lowerRight)->click();
         chooseEntry(skills_, 0);
         chooseEntry(skills_, row.position);
-        EXPECT_TRUE(option(row.lower, row.lowerRight)->isChecked());
+        EXPECT_FALSE(option(row.lower, row.lowerRight)->isChecked());
         EXPECT_EQ(count(row.position, Stat::Right), 2);
-        EXPECT_EQ(count(row.position, Stat::Wrong), 3);
+        EXPECT_EQ(count(row.position, Stat::Wrong), 4);
     }
 }
 
