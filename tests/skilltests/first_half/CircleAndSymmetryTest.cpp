@@ -379,7 +379,7 @@ TEST_F(Form9Figures, TheCircleQuestionGoesThroughItsThreeSteps) {
     const int diameter = labelText(frame, QStringLiteral("df")).toInt();
     EXPECT_EQ(diameter, 6 + 2 * circle);
     EXPECT_TRUE(control<QLineEdit>(QStringLiteral("dt"))->text().isEmpty());
-    saveShot(*window, QStringLiteral("Form9-9-compass"));
+    keepScreenshot(window.get(), QStringLiteral("Form9-9-compass.png"));
 
     // Choosing the skill again keeps the step and its diameter, with new figures behind it.
     chooseEntry(skills_, 9);
@@ -411,7 +411,7 @@ TEST_F(Form9Figures, TheCircleQuestionGoesThroughItsThreeSteps) {
         EXPECT_EQ(list->currentIndex(), -1);
     }
     const QStringList right = elementsBySwatch();
-    saveShot(*window, QStringLiteral("Form9-9-elements"));
+    keepScreenshot(window.get(), QStringLiteral("Form9-9-elements.png"));
     for (const QString& name : right) ASSERT_FALSE(name.isEmpty());
     press("cv2");  // nothing chosen
     EXPECT_EQ(env.fake.messages.last(), kWrong);

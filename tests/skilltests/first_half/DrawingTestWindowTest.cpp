@@ -129,7 +129,7 @@ TEST(DrawingTestWindow, OpensWithItsNumbersAndTheirChord) {
         EXPECT_FALSE(near(image, onEllipse(bounds, outside), kBlack)) << outside;
     // The small circle at (110, 210) twips, radius 210, in colour 110.
     EXPECT_TRUE(near(image, QPointF(110.0 + 210, 210) / 15, colourOf(110)));
-    saveShot(w, QStringLiteral("Form16"));
+    keepScreenshot(&w, QStringLiteral("Form16.png"));
 }
 
 TEST(DrawingTestWindow, AScrollBarSetsItsNumberAndRedrawsTheChord) {
@@ -185,7 +185,7 @@ TEST(DrawingTestWindow, TheOtherButtonsAndTheMouse) {
     EXPECT_TRUE(near(w.drawing(), (degree(91) + degree(180)) / 2, QColor(255, 0, 0))) << "chord";
     EXPECT_TRUE(near(w.drawing(), (middle + degree(20)) / 2, QColor(255, 0, 255))) << "radius";
     EXPECT_FALSE(holds(w.drawing(), QColor(0, 255, 0))) << "the colour passed is never drawn";
-    saveShot(w, QStringLiteral("Form16-elements"));
+    keepScreenshot(&w, QStringLiteral("Form16-elements.png"));
 
     // Command2: rings of circles of radius 555 in colour 44; the first about
     // (6000 + 1400 cos 1, 2500 + 500 sin 1) and its three copies.
@@ -194,7 +194,7 @@ TEST(DrawingTestWindow, TheOtherButtonsAndTheMouse) {
     for (QPointF c :
          {QPointF(x, y), QPointF(y + 3000, x), QPointF(x, y + 3000), QPointF(y + 3500, x - 3500)})
         EXPECT_TRUE(near(w.drawing(), (c + QPointF(555, 0)) / 15, colourOf(44))) << c.x();
-    saveShot(w, QStringLiteral("Form16-rings"));
+    keepScreenshot(&w, QStringLiteral("Form16-rings.png"));
 
     // Every move draws a colour; a move with the left button held draws a circle in it.
     bench.random.queue({0.5, 0.5});

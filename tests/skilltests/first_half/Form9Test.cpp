@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,8 +173,8 @@ TEST_F(Form9Test, TheKindsDrawFromTheProgramsRandomSource) {
 }
 
 // Every position of Form9 that has a kind shows one frame in the question area, with every
-// control inside it and no two visible controls on one another. With MELVARIN_SHOTS set,
-// the window is also saved there as a picture for a person to look at.
+// control inside it and no two visible controls on one another; each is kept as a screenshot
+// for a person to look at.
 TEST_F(Form9Test, EveryFrameIsLaidOutInTheQuestionArea) {
     SkillTestWindow w(form9Config());
     handOver(&w, QStringLiteral("علي احمد"), QStringLiteral("5"), QStringLiteral("2"),

@@ -2,24 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QList>
 
 #include "skilltests/frame/SkillTestWindow.h"
+#include "support/Fixtures.h"
 #include "ui/Widgets.h"
 
 namespace melvarin::testing {
 
-// With MELVARIN_SHOTS set, saves a picture of a widget there for a person to look at.
-inline void saveShot(QWidget& widget, const QString& name) {
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-    if (!shots.isEmpty()) widget.grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
-}
-
 // The frame of a window's question at `position` fills the question area, and every control
 // it shows lies inside it with no two on one another (controls whose name starts with
-// `overlaid` are meant to lie over others and are left out). With MELVARIN_SHOTS set, the
-// window is saved there as `<window>-<position>.png` for a person to look at.
+// `overlaid` are meant to lie over others and are left out). The window is kept as a
+// screenshot `<window>-<position>.png` for a person to look at.
 inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QString& name,
                                const QString& overlaid = QString()) {
     const QuestionFrame* frame = w.questionFrame(position);
@@ -43,10 +37,8 @@ inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QSt
                 << named << " / " << other->objectName().toStdString();
         }
     }
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-    if (!shots.isEmpty())
-        const_cast<SkillTestWindow&>(w).grab().save(
-            QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(w.objectName()).arg(position)));
+    keepScreenshot(const_cast<SkillTestWindow*>(&w),
+                   QStringLiteral("%1-%2.png").arg(w.objectName()).arg(position));
 }
 
 }  // namespace melvarin::testing
