@@ -2,21 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QList>
 #include <QStringList>
 #include <algorithm>
 
 #include "skilltests/frame/SkillTestWindow.h"
+#include "support/Fixtures.h"
 #include "ui/Widgets.h"
 
 namespace melvarin::testing {
 
 // The frame of a window's question at `position` fills the question area, and every control
 // it shows lies inside it with no two on one another (controls whose name starts with one
-// of `overlaid` are meant to lie over or under others, as pictures do, and are left out). With
-// MELVARIN_SHOTS set, the window is saved there as `<window>-<position>.png` for a person to look
-// at.
+// of `overlaid` are meant to lie over or under others, as pictures do, and are left out).
+// The window is kept as a screenshot `<window>-<position>.png` for a person to look at.
 inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QString& name,
                                const QStringList& overlaid = {}) {
     const QuestionFrame* frame = w.questionFrame(position);
@@ -43,10 +42,8 @@ inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QSt
                 << named << " / " << other->objectName().toStdString();
         }
     }
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-    if (!shots.isEmpty())
-        const_cast<SkillTestWindow&>(w).grab().save(
-            QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(w.objectName()).arg(position)));
+    keepScreenshot(const_cast<SkillTestWindow*>(&w),
+                   QStringLiteral("%1-%2.png").arg(w.objectName()).arg(position));
 }
 
 }  // namespace melvarin::testing

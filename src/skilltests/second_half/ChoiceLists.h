@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "skilltests/frame/QuestionFrame.h"
-#include "skilltests/second_half/PaintedPicture.h"
+#include "ui/PaintedPicture.h"
 
 class QComboBox;
 

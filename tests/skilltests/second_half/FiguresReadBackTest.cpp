@@ -18,9 +18,9 @@
 #include "skilltests/second_half/DrawingSteps.h"
 #include "skilltests/second_half/GeometryFrames.h"
 #include "skilltests/second_half/GeometryPictures.h"
-#include "skilltests/second_half/PaintedPicture.h"
 #include "skilltests/second_half/ScriptedDraws.h"
 #include "support/RecordedDrawing.h"
+#include "ui/PaintedPicture.h"
 
 using namespace melvarin;
 using namespace melvarin::testing;

@@ -189,8 +189,8 @@ TEST_F(Form21Test, TheMasterCodeOpensTheTestAndChangesThePassword) {
 
 // Each kind shows its frame in the question area, every control inside it and no two
 // controls on one another, but for the pictures: the angle pictures share one place and the
-// drawing-step boxes stand on their pictures' corners. With MELVARIN_SHOTS set, the window
-// is saved there as a picture for a person to look at.
+// drawing-step boxes stand on their pictures' corners. The window is kept as a screenshot
+// of each position for a person to look at.
 TEST_F(Form21Test, EveryFrameIsLaidOutInTheQuestionArea) {
     SkillTestWindow w(form21Config());
     handOver(&w, QStringLiteral("علي احمد"), QString::number(kGrade), QString::number(kClass),

@@ -25,3 +25,12 @@ private:
 };
 
 }  // namespace melvarin
+
+namespace melvarin {
+
+// A straight line between two points of a parent, in twips, as a figure of a question.
+PaintedPicture* makeLineShape(QWidget* parent, const QString& name, QPoint from, QPoint to);
+// An oval inside a rectangle of a parent, in twips.
+PaintedPicture* makeOvalShape(QWidget* parent, const QString& name, const QRect& bounds);
+
+}  // namespace melvarin
