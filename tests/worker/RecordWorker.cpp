@@ -49,20 +49,26 @@ int append(LoginWindow& login, FakePlatform& fake, int grade, int cls, int count
     auto* grades = login.findChild<QComboBox*>(QStringLiteral("c"));
     auto* classes = login.findChild<QComboBox*>(QStringLiteral("c1"));
     auto* names = login.findChild<QComboBox*>(QStringLiteral("Co"));
+    const QString added = QStringLiteral("تمت الاضافه");
     for (int i = 1; i <= count; ++i) {
-        // Listing the class again sees what the other copy has added meanwhile.
-        chooseEntry(grades, grade - 1);
-        chooseEntry(classes, cls - 1);
-        if (names->count() > 0) chooseEntry(names, 0);
         const QStringList parts = {tag, QString::number(i), QStringLiteral("بن"),
                                    QStringLiteral("علي")};
-        for (int k = 0; k < 4; ++k)
-            login.findChild<QLineEdit*>(QStringLiteral("nam_%1").arg(k))->setText(parts[k]);
-        login.findChild<QWidget*>(QStringLiteral("F"))
-            ->findChild<QPushButton*>(QStringLiteral("Command10"))
-            ->click();
+        // A class listed empty may have grown past one pupil by the press, and "جديد" then
+        // wants a chosen name, as a teacher would find: the press is made again.
+        const qsizetype before = fake.messages.count(added);
+        for (int attempt = 0; attempt < 5 && fake.messages.count(added) == before; ++attempt) {
+            // Listing the class again sees what the other copy has added meanwhile.
+            chooseEntry(grades, grade - 1);
+            chooseEntry(classes, cls - 1);
+            if (names->count() > 0) chooseEntry(names, 0);
+            for (int k = 0; k < 4; ++k)
+                login.findChild<QLineEdit*>(QStringLiteral("nam_%1").arg(k))->setText(parts[k]);
+            login.findChild<QWidget*>(QStringLiteral("F"))
+                ->findChild<QPushButton*>(QStringLiteral("Command10"))
+                ->click();
+        }
     }
-    return int(fake.messages.count(QStringLiteral("تمت الاضافه")));
+    return int(fake.messages.count(added));
 }
 
 }  // namespace
