@@ -37,8 +37,8 @@ std::optional<QList<QStringList>> SchoolAdminDatabase::rows(int limit) {
     if (!table || !mdb_read_columns(table.get())) return std::nullopt;
 
     // libmdb writes each bound field as NUL-terminated UTF-8 text, numbers as their digits and
-    // a null as an empty text. An OLE field holds a picture or a document, no text: it is left
-    // unbound and reads as empty.
+    // a null as an empty text. An OLE field (a picture, a document) would come as the raw
+    // header of the object, no text: it is left unbound and reads as empty.
     const int columnCount = int(table->num_cols);
     std::vector<std::vector<char>> fields(columnCount);
     for (int c = 0; c < columnCount; ++c) {

@@ -38,10 +38,13 @@ QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// A cell as a CSV export writes it: a number bare, a text quoted, a null empty.
+// A cell as a CSV export writes it: a number bare, a text or the bytes of an object quoted, a
+// null empty.
 QString csvCell(const QVariant& cell) {
     if (!cell.isValid()) return {};
     if (cell.typeId() == QMetaType::QString) return '"' + cell.toString() + '"';
+    if (cell.typeId() == QMetaType::QByteArray)
+        return '"' + QString::fromLatin1(cell.toByteArray()) + '"';
     return cell.toString();
 }
 
@@ -76,9 +79,10 @@ TEST(SchoolAdminDatabase, GivesEveryFieldByPositionAsStoredText) {
     const auto rows = f.database.rows(1000);
     ASSERT_TRUE(rows.has_value());
     ASSERT_EQ(rows->size(), 3);
-    for (const QStringList& row : *rows) EXPECT_EQ(row.size(), 16);
+    for (const QStringList& row : *rows) EXPECT_EQ(row.size(), 17);
 
-    // Blanks around a text are kept (the import strips them); a null reads as an empty text.
+    // Blanks around a text are kept (the import strips them); a null reads as an empty text,
+    // and so does a picture, which is no text.
     struct Case {
         int row, field;
         QString text;
@@ -87,7 +91,7 @@ TEST(SchoolAdminDatabase, GivesEveryFieldByPositionAsStoredText) {
         {0, 0, "1001"},  {0, 3, "  سعد "}, {0, 4, "محمد"}, {0, 5, ""},   {0, 7, "1428/05/01"},
         {0, 8, "سعودي"}, {0, 12, "5"},     {0, 14, " 2 "}, {0, 15, ""},  {1, 0, ""},
         {1, 3, "فهد"},   {1, 4, ""},       {1, 5, "علي"},  {1, 12, "4"}, {2, 0, "70000"},
-        {2, 2, "17"},    {2, 3, "Reem"},   {2, 12, "-3"},  {2, 14, ""},
+        {2, 2, "17"},    {2, 3, "Reem"},   {2, 12, "-3"},  {2, 14, ""},  {0, 16, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rows->at(c.row).at(c.field), c.text) << "row " << c.row << " field " << c.field;

@@ -8,8 +8,8 @@
 
 namespace melvarin::testing {
 
-// A pupil table shaped like the school administration's: 16 columns, the outside id a number,
-// name parts 3 to 6, the grade a number at 12 and the class a text at 14.
+// A pupil table shaped like the school administration's: 17 columns, the outside id a number,
+// name parts 3 to 6, the grade a number at 12, the class a text at 14 and a photo last.
 inline JetTable studentTable(const QList<QVariantList>& rows,
                              const QString& name = QStringLiteral("st_student")) {
     const auto text = JetType::Text;
@@ -29,7 +29,8 @@ inline JetTable studentTable(const QList<QVariantList>& rows,
              {"grade", JetType::Integer},
              {"section", text},
              {"class_no", text},
-             {"notes", text}},
+             {"notes", text},
+             {"photo", JetType::Ole}},
             rows};
 }
 
@@ -52,7 +53,8 @@ inline QVariantList studentRow(const QVariant& id, const QVariantList& nameParts
             grade,
             QStringLiteral("أ"),
             cls,
-            QVariant()};
+            QVariant(),
+            QByteArray("GIF89a photo")};
 }
 
 // A maaref.mdb that holds no pupil table to read: no file at all, or a file of each kind.

@@ -54,6 +54,14 @@ QByteArray textValue(const QString& s) {
     return oneByte ? QByteArray("\xFF\xFE") + s.toLatin1() : ucs2(s);
 }
 
+// An OLE value small enough is kept in the row itself: its length with the "inline" bit
+// 0x80000000, eight bytes that would otherwise point to the pages holding it, then the bytes.
+QByteArray oleValue(const QByteArray& bytes) {
+    QByteArray header(12, '\0');
+    put32(header, 0, 0x80000000 | bytes.size());
+    return header + bytes;
+}
+
 int fixedSize(JetType type) {
     return type == JetType::Integer ? 2 : type == JetType::Long ? 4 : 0;
 }
@@ -138,8 +146,9 @@ QByteArray rowBytes(const QList<JetColumn>& columns, const QVariantList& cells) 
             fixed += bytes;
         } else {
             starts.append(2 + fixedLength + int(variable.size()));
-            if (cell.isValid() && columns[i].type == JetType::Text)
-                variable += textValue(cell.toString());
+            if (cell.isValid())
+                variable += columns[i].type == JetType::Text ? textValue(cell.toString())
+                                                             : oleValue(cell.toByteArray());
         }
     }
     EXPECT_FALSE(starts.isEmpty()) << "the writer lays out tables with a variable column only";

@@ -16,8 +16,8 @@ struct JetColumn {
 };
 
 // One user table: its columns in order and its rows, each a list of cells by column position.
-// A cell is an int for a number column, a QString for a text column, or an invalid QVariant
-// for a null (an OLE cell is always null).
+// A cell is an int for a number column, a QString for a text column, a QByteArray of at most a
+// few hundred bytes for an OLE column, or an invalid QVariant for a null.
 struct JetTable {
     QString name;
     QList<JetColumn> columns;
