@@ -26,7 +26,8 @@ SchoolAdminDatabase::SchoolAdminDatabase(QString folder, QObject* parent)
 
 std::optional<QList<QStringList>> SchoolAdminDatabase::rows(int limit) {
     const QString path = QDir(folder_).filePath(databaseName());
-    // libmdb would go looking for a missing file along MDBPATH; only this folder's file counts.
+    // Only this folder's file counts: libmdb would go on looking for a missing one along
+    // MDBPATH.
     if (!QFileInfo(path).isFile()) return std::nullopt;
     const std::unique_ptr<MdbHandle, CloseDatabase> mdb(
         mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
