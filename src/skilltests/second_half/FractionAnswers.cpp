@@ -19,16 +19,16 @@ bool fractionValueMatches(double numerator, double denominator, const QString& k
 AnswerCheck checkFractionAnswers(const QStringList& typed, const QStringList& keys) {
     for (int n = 0; n + 1 < typed.size(); n += 2) {
         const double denominator = numericValue(typed[n + 1]);
-        if (denominator < 1) return {Verdict::Refused, n + 1};
+        if (denominator < 1) return {Verdict::Refused, n + 1, zeroDenominatorMessage()};
         if (!fractionValueMatches(numericValue(typed[n]), denominator, keys.value(n)))
-            return {Verdict::Wrong, n};
+            return {Verdict::Wrong, n, {}};
     }
     return {};
 }
 
 AnswerCheck checkBoxValues(const QStringList& typed, const QStringList& keys) {
     const int box = firstDifference(typed, keys);
-    if (box >= 0) return {Verdict::Wrong, box};
+    if (box >= 0) return {Verdict::Wrong, box, {}};
     return {};
 }
 

@@ -12,6 +12,7 @@ namespace melvarin {
 struct AnswerCheck {
     Verdict verdict = Verdict::Right;
     int box = -1;
+    QString refusal;  // what the pupil is told of a refused answer
 };
 
 // Whether numerator ÷ denominator is the value kept in `key`: the number texts agree, or
