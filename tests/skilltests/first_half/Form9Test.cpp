@@ -178,6 +178,9 @@ TEST_F(Form9Test, AMerchantProblemCountsOneRightAnswer) {
         EXPECT_EQ(recordBytes(), afterRight) << "nothing more is recorded";
         EXPECT_EQ(env.fake.messages.size(), messages);
         EXPECT_EQ(labelText(&w, QStringLiteral("ls")), QStringLiteral("1"));
+        const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
+        if (!shots.isEmpty())
+            w.grab().save(QDir(shots).filePath(QStringLiteral("Form9-merchant-right.png")));
 
         // The skill chosen again draws a new problem, which counts again.
         chooseEntry(co, 6);
