@@ -452,3 +452,47 @@ TEST_F(Form21Test, EachAngleDrawingAndDecimalKindIsRecordedAtSkills23To29) {
 }
 
 }  // namespace
+
+namespace {
+
+// The next question drawn the same as the one just answered right: pressing the button
+// again at once must not answer it with the last question's answer.
+TEST_F(Form21Test, ANewQuestionIsNotAnsweredByTheLastOnesAnswer) {
+    struct Row {
+        const LaterKind& kind;
+        QString message;  // of the press again at once
+        int wrongAfter;   // the skill's wrong count then
+    };
+    const Row rows[] = {
+        {kLaterKinds[0], QStringLiteral("لاتترك سؤال"), 0},  // the angle box starts empty
+        {kLaterKinds[3], kWrong, 1},                         // no place chosen any more
+    };
+    ScriptedRandom scripted;
+    setRandom(&scripted);
+    {
+        SkillTestWindow w(form21Config());
+        handOver(&w, QStringLiteral("علي احمد"), QString::number(kGrade), QString::number(kClass),
+                 paddedRecordNumber(2));
+        auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.kind.frame);
+            const int k = 17 + row.kind.position;
+            row.kind.draws(&w, scripted);
+            chooseEntry(co, row.kind.position);
+            QuestionFrame* frame = w.questionFrame(row.kind.position);
+            auto* button = frame->findChild<QPushButton*>(QLatin1String(row.kind.button));
+            row.kind.answer(frame, true);
+            row.kind.draws(&w, scripted);  // the same question again
+            button->click();
+            ASSERT_EQ(env.fake.messages.last(), kRight);
+
+            button->click();
+            EXPECT_EQ(env.fake.messages.last(), row.message);
+            EXPECT_EQ(field(statOffset(k, 0)), 1) << "no second right answer";
+            EXPECT_EQ(field(statOffset(k, 1)), row.wrongAfter);
+        }
+    }
+    setRandom(&env.random);
+}
+
+}  // namespace
