@@ -13,6 +13,7 @@
 #include "login/Windows.h"
 #include "platform/SingleInstance.h"
 #include "skilltests/first_half/Form9.h"
+#include "support/Fixtures.h"
 #include "support/PoolDraws.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
@@ -179,9 +180,7 @@ TEST_F(Form9Test, AMerchantProblemCountsOneRightAnswer) {
         EXPECT_EQ(recordBytes(), afterRight) << "nothing more is recorded";
         EXPECT_EQ(env.fake.messages.size(), messages);
         EXPECT_EQ(labelText(&w, QStringLiteral("ls")), QStringLiteral("1"));
-        const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-        if (!shots.isEmpty())
-            w.grab().save(QDir(shots).filePath(QStringLiteral("Form9-merchant-right.png")));
+        keepScreenshot(&w, QStringLiteral("Form9-merchant-right.png"));
 
         // The skill chosen again draws a new problem, which counts again.
         chooseEntry(co, 6);
