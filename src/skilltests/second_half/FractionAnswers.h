@@ -12,6 +12,7 @@ namespace melvarin {
 struct AnswerCheck {
     Verdict verdict = Verdict::Right;
     int box = -1;
+    QString refusal;  // what the pupil is told of a refused answer
 };
 
 // Fractions typed as numerator and denominator boxes, judged by their value. `typed` holds

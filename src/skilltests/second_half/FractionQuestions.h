@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "skilltests/second_half/FractionAnswers.h"
 
@@ -17,6 +18,16 @@ struct FractionQuestion {
     QStringList captions;
     QStringList keys;
 };
+
+// The numbers as number texts, one by one.
+QStringList numberTexts(const std::vector<int>& numbers);
+// `count` distinct numbers from a fresh pool lo..hi, taken from its start; shuffleIndex is
+// left on the first number not taken.
+std::vector<int> takeDistinct(ShufflePool& pool, Random& random, int lo, int hi, int count);
+
+// Makes numerator over denominator a proper fraction: an equal denominator is raised by one,
+// a smaller one changes places with the numerator.
+void makeProper(int& numerator, int& denominator);
 
 // A fraction times a whole number and a fraction times a fraction, from seven distinct
 // pool numbers 2..20: captions ap(0)..ap(6); keys: numerator and denominator of each

@@ -236,24 +236,7 @@ const Row kRows[] = {
      }},
 };
 
-class Form9Kinds : public ::testing::Test {
-protected:
-    void SetUp() override {
-        env.addSkills(5, numberedTexts(QStringLiteral("مهارة %1"), 17));
-        env.addPupils(5, 2,
-                      {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111"))});
-        window = std::make_unique<SkillTestWindow>(form9Config());
-        handOver(window.get(), QStringLiteral("سعد"), QStringLiteral("5"), QStringLiteral("2"),
-                 paddedRecordNumber(1));
-        skills_ = window->findChild<QComboBox*>(QStringLiteral("Co"));
-    }
-
-    PupilRecord record() const { return env.data->readPupil(52, 1); }
-
-    TestEnvironment env;
-    std::unique_ptr<SkillTestWindow> window;
-    QComboBox* skills_ = nullptr;
-};
+using Form9Kinds = Form9Bench;
 
 TEST_F(Form9Kinds, EachPositionAsksItsKindAndRecordsRightAndWrongAnswers) {
     for (const Row& row : kRows) {

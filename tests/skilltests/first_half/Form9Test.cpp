@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-#include "FrameLayoutCheck.h"
 #include "data/TextUtil.h"
 #include "login/LoginWindow.h"
 #include "login/Windows.h"
 #include "platform/SingleInstance.h"
 #include "skilltests/first_half/Form9.h"
 #include "support/Fixtures.h"
+#include "support/FrameLayoutCheck.h"
 #include "support/PoolDraws.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
@@ -132,10 +131,11 @@ TEST_F(Form9Test, APupilTakesTheTestAndEveryAnswerReachesTheRecord) {
         EXPECT_EQ(field(statOffset(6, 0)), 1);
         EXPECT_EQ(field(statOffset(6, 1)), 1);
 
-        // A position whose kind comes later: the marker, no frame.
+        // The symmetry lines at position 10: the marker, and its frame alone.
         chooseEntry(co, 10);
         EXPECT_EQ(field(kMarker), 11);
-        for (auto* frame : w->findChildren<QuestionFrame*>()) EXPECT_TRUE(frame->isHidden());
+        for (auto* frame : w->findChildren<QuestionFrame*>())
+            EXPECT_EQ(frame->isHidden(), frame->objectName() != QLatin1String("F11"));
 
         // The close box ends the test.
         w->close();
@@ -233,8 +233,8 @@ TEST_F(Form9Test, TheKindsDrawFromTheProgramsRandomSource) {
 }
 
 // Every position of Form9 that has a kind shows one frame in the question area, with every
-// control inside it and no two visible controls on one another. With MELVARIN_SHOTS set,
-// the window is also saved there as a picture for a person to look at.
+// control inside it and no two visible controls on one another; each is kept as a screenshot
+// for a person to look at.
 TEST_F(Form9Test, EveryFrameIsLaidOutInTheQuestionArea) {
     SkillTestWindow w(form9Config());
     handOver(&w, QStringLiteral("علي احمد"), QStringLiteral("5"), QStringLiteral("2"),
@@ -245,7 +245,7 @@ TEST_F(Form9Test, EveryFrameIsLaidOutInTheQuestionArea) {
                                                  {6, "F7"}, {7, "F8"}, {8, "f9"}};
     for (auto [position, name] : kinds) {
         chooseEntry(co, position);
-        expectFrameLaidOut(w, position, QLatin1String(name), QStringLiteral("Sp_"));
+        expectFrameLaidOut(w, position, QLatin1String(name), {QStringLiteral("Sp_")});
     }
     w.hide();
 }

@@ -16,6 +16,7 @@
 #include "platform/SingleInstance.h"
 #include "skilltests/second_half/Form21.h"
 #include "skilltests/second_half/FractionFrames.h"
+#include "skilltests/second_half/FrameLayout.h"
 #include "skilltests/second_half/ScriptedDraws.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
@@ -288,47 +289,23 @@ TEST_F(Form21Test, TheMasterCodeOpensTheTestAndChangesThePassword) {
 
 // Each kind shows its frame in the question area, every control inside it and no two
 // controls on one another, but for the pictures: the angle pictures share one place and the
-// drawing-step boxes stand on their pictures' corners. With MELVARIN_SHOTS set, the window
-// is saved there as a picture for a person to look at.
+// drawing-step boxes stand on their pictures' corners. The window is kept as a screenshot
+// of each position for a person to look at.
 TEST_F(Form21Test, EveryFrameIsLaidOutInTheQuestionArea) {
     SkillTestWindow w(form21Config());
     handOver(&w, QStringLiteral("علي احمد"), QString::number(kGrade), QString::number(kClass),
              paddedRecordNumber(2));
-    w.show();
-    auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
-    const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
-                                 SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-    const auto isPicture = [](const QWidget* control) {
-        return control->objectName().startsWith(QStringLiteral("zi_")) ||
-               control->objectName().startsWith(QStringLiteral("imz_"));
-    };
-    for (int position = 0; position < 12; ++position) {
-        SCOPED_TRACE(position);
-        chooseEntry(co, position);
-        QuestionFrame* frame = w.questionFrame(position);
-        ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->geometry(), area);
-        const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QWidget* control : controls) {
-            const std::string name = control->objectName().toStdString();
-            EXPECT_TRUE(frame->contentsRect().contains(control->geometry())) << name;
-            for (QWidget* other : controls) {
-                if (other == control || isPicture(control) || isPicture(other)) continue;
-                EXPECT_FALSE(control->geometry().intersects(other->geometry()))
-                    << name << " / " << other->objectName().toStdString();
-            }
-        }
-        if (!shots.isEmpty())
-            w.grab().save(QDir(shots).filePath(QStringLiteral("Form21-%1.png").arg(position)));
-    }
+    expectFramesLaidOut(w, 12);
 }
 
-TEST_F(Form21Test, TheLoginOpensItForEveryGrade) {
+// Grade 4 has a second-half window of its own.
+TEST_F(Form21Test, TheLoginOpensItForEveryGradeButGrade4) {
     for (int grade = 1; grade <= 6; ++grade) {
         auto window = makeSecondHalfWindow(grade);
         ASSERT_TRUE(qobject_cast<SkillTestWindow*>(window.get())) << grade;
-        EXPECT_EQ(window->objectName(), QStringLiteral("Form21"));
+        EXPECT_EQ(window->objectName(),
+                  grade == 4 ? QStringLiteral("Form19") : QStringLiteral("Form21"))
+            << grade;
     }
 }
 
@@ -402,9 +379,6 @@ TEST_F(Form21Test, EachAngleDrawingAndDecimalKindIsRecordedAtSkills23To29) {
     setRandom(&scripted);
     const QByteArray otherPupil = recordBytes(1);
     QByteArray expected = recordBytes();
-    const auto put = [&expected](int offset, qint16 value) {
-        qToLittleEndian(value, expected.data() + offset);
-    };
     {
         SkillTestWindow w(form21Config());
         w.findChild<QTimer*>(QStringLiteral("t"))->stop();
@@ -437,13 +411,7 @@ TEST_F(Form21Test, EachAngleDrawingAndDecimalKindIsRecordedAtSkills23To29) {
             EXPECT_EQ(labelText(&w, QStringLiteral("ls")), QStringLiteral("1"));
             EXPECT_EQ(labelText(&w, QStringLiteral("lk")), QStringLiteral("1"));
 
-            put(statOffset(k, 0), 1);
-            put(statOffset(k, 1), 1);
-            put(statOffset(k, 2), 7);
-            put(dateOffset(0, k), 14);
-            put(dateOffset(1, k), 3);
-            put(dateOffset(2, k), 1438);
-            put(kMarker, qint16(k + 1));
+            putOneWrongOneRight(expected, k, 7);
             EXPECT_EQ(recordBytes(), expected) << "only skill index " << k << " has changed";
         }
     }
