@@ -71,7 +71,7 @@ void storyAnswer(QWidget* frame, int storyTop, const NamedText& question, const 
 
 MultiplyFractionsFrame::MultiplyFractionsFrame(QWidget* parent)
     : SecondHalfFractionFrame(parent, QStringLiteral("F14"), makeMultiplyFractions,
-                              judgeMultiplyFractions) {
+                              judgeFractionValues) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap"), 0, 7);
     boxes_ = makeFractionBoxes(this, QStringLiteral("Tk"), 4);
     const auto& a = numbers_;

@@ -58,10 +58,6 @@ FractionQuestion makeMultiplyFractions(Random& random, ShufflePool& pool) {
     return {numberTexts(a), {key(a[0] * a[2]), key(a[1]), key(a[3] * a[5]), key(a[4] * a[6])}};
 }
 
-AnswerCheck judgeMultiplyFractions(const FractionQuestion& q, const QStringList& typed) {
-    return checkBoxValues(typed, q.keys);
-}
-
 FractionQuestion makeDivideFractions(Random& random, ShufflePool& pool) {
     const std::vector<int> n = takeDistinct(pool, random, 2, 20, 10);
     std::vector<double> a(n.begin(), n.end());

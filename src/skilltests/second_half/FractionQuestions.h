@@ -31,10 +31,8 @@ void makeProper(int& numerator, int& denominator);
 
 // A fraction times a whole number and a fraction times a fraction, from seven distinct
 // pool numbers 2..20: captions ap(0)..ap(6); keys: numerator and denominator of each
-// unreduced product.
+// unreduced product, judged by value (judgeFractionValues) as every fraction answer is.
 FractionQuestion makeMultiplyFractions(Random& random, ShufflePool& pool);
-// Judged box by box: the product must be typed unreduced.
-AnswerCheck judgeMultiplyFractions(const FractionQuestion& q, const QStringList& typed);
 
 // A fraction ÷ a whole number, a whole number ÷ a fraction, a fraction ÷ a fraction, from
 // ten distinct pool numbers 2..20: captions ap1(0)..ap1(9); keys on the three numerator
@@ -56,7 +54,8 @@ FractionQuestion makeMixedNumbersMultiplyDivide(Random& random);
 // Tk4(2), Tk4(4), Tk4(6).
 FractionQuestion makeMixedNumberWordProblems(Random& random);
 
-// The quotients and the mixed-number kinds: any fraction of the right value, pair by pair.
+// The products, the quotients and the mixed-number kinds: any fraction of the right value,
+// pair by pair.
 AnswerCheck judgeFractionValues(const FractionQuestion& q, const QStringList& typed);
 
 }  // namespace melvarin
