@@ -10,9 +10,9 @@ namespace melvarin {
 // which no answer equals; one too small for it reads as 0.
 double numericValue(const QString& text);
 
-// A number as written into captions, boxes and answer keys: whole numbers as plain digits,
-// other values with at most 15 significant digits and no trailing zeros (2/3 gives
-// 0.666666666666667).
+// A number as written into captions, boxes and answer keys: whole numbers as plain digits
+// of any length (10000000 gives "10000000"), other values with at most 15 significant
+// digits and no trailing zeros (2/3 gives 0.666666666666667).
 QString numberText(double value);
 
 // The grade or class a text names: its numeric value when that is a whole number from 1 to 6,
