@@ -87,14 +87,14 @@ PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent)
     const QPixmap tick = correctMark(kMarkSide);
     const QPixmap cross = wrongMark(kMarkSide);
 
-    makeLabel(this, QStringLiteral("Label24_0"), QStringLiteral("ضع علامة "), 7200, 240, 1575, 495);
-    makePicture(this, QStringLiteral("s1"), tick, 6720, 240, 480, 360);
-    makeLabel(this, QStringLiteral("Label24_1"), QStringLiteral("عند الاجابه الصحيحه"), 5040, 240,
-              1575, 495);
-    makeLabel(this, QStringLiteral("Label24_2"), QStringLiteral("وعلامة"), 3960, 240, 1095, 495);
-    makePicture(this, QStringLiteral("k1"), cross, 3480, 240, 480, 360);
-    makeLabel(this, QStringLiteral("Label24_3"), QStringLiteral("عند الاجابه الخطاء"), 1800, 120,
-              1575, 495);
+    // The legend reads as one line from the right, each word as wide as it needs.
+    placeRow({makeWord(this, QStringLiteral("Label24_0"), QStringLiteral("ضع علامة ")),
+              makePicture(this, QStringLiteral("s1"), tick, 0, 0, 480, 360),
+              makeWord(this, QStringLiteral("Label24_1"), QStringLiteral("عند الاجابه الصحيحه")),
+              makeWord(this, QStringLiteral("Label24_2"), QStringLiteral("وعلامة")),
+              makePicture(this, QStringLiteral("k1"), cross, 0, 0, 480, 360),
+              makeWord(this, QStringLiteral("Label24_3"), QStringLiteral("عند الاجابه الخطاء"))},
+             8775, 480);
 
     for (int i = 0; i < kStatements; ++i) {
         auto* rule = new QFrame(this);
@@ -141,6 +141,10 @@ PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent)
         }
     }
     addAnswerButton(QStringLiteral("Command8"), 240, 1200, 2175, 855);
+
+    // The frame's caption takes its top edge: the whole layout stands a little below it.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->move(child->pos() + QPoint(0, twips(240)));
 }
 
 void PerpendicularStatementsFrame::generate(QuestionContext&) {

@@ -23,7 +23,7 @@ constexpr int kOuter[ProductGridQuestion::kRows] = {0, 1, 10, 11, 4, 5, 14, 15};
 
 // The grid stands a little in from the question area's corner, as it stood in its frame.
 constexpr int kLeft = 3000;
-constexpr int kTop = 240;
+constexpr int kTop = 480;
 
 // The frame round a wrong row: a broad dark red border, hatched inside.
 class RowHighlight : public QWidget {
@@ -82,7 +82,7 @@ ProductGridFrame::ProductGridFrame(QWidget* parent, const ProductGridKind& kind)
         highlights_ << highlight;
     }
     for (int f = 0; f < 2 * ProductGridQuestion::kRows; ++f)
-        factors_ << makeNumberLabel(this, arrayName(QLatin1String(kind.factors), f), 1455);
+        factors_ << makeNumberLabel(this, arrayName(QLatin1String(kind.factors), f), 1455, 480);
     for (int i = 0; i < ProductGridQuestion::kRows; ++i) {
         const int top = kTop + 240 + 600 * i;
         const bool lower = i >= 5;
@@ -91,10 +91,10 @@ ProductGridFrame::ProductGridFrame(QWidget* parent, const ProductGridKind& kind)
                                   twips(i == 6 ? top + 120 : top));
         boxes_ << makeTextBox(this, arrayName(QLatin1String(kind.boxes), i), kLeft + 1320, top,
                               1095, 495);
-        makeLabel(this, arrayName(QStringLiteral("Label3"), kind.signs[i]), QStringLiteral("="),
-                  kLeft + 2640, top, 495, 375);
-        makeLabel(this, arrayName(QStringLiteral("Label2"), kind.signs[i]), QStringLiteral("x"),
-                  kLeft + 4800, top, 495, 375);
+        makeCentredLabel(this, arrayName(QStringLiteral("Label3"), kind.signs[i]),
+                         QStringLiteral("="), kLeft + 2640, top, 360, 480);
+        makeCentredLabel(this, arrayName(QStringLiteral("Label2"), kind.signs[i]),
+                         QStringLiteral("x"), kLeft + 4800, top, 495, 480);
     }
     addAnswerButton(QLatin1String(kind.button), kLeft + 5040, kTop + 5280, 2175, 855);
 }

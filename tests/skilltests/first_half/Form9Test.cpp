@@ -12,6 +12,7 @@
 #include "login/Windows.h"
 #include "platform/SingleInstance.h"
 #include "skilltests/first_half/Form9.h"
+#include "support/Fixtures.h"
 #include "support/PoolDraws.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
@@ -193,20 +194,7 @@ TEST_F(Form9Test, EveryFrameIsLaidOutInTheQuestionArea) {
         EXPECT_TRUE(frame->isVisible());
         EXPECT_EQ(frame->geometry(), area);
         EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(frame->geometry()));
-        QList<QWidget*> shown;
-        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child->isVisible() && !child->objectName().startsWith(QLatin1String("Sp_")))
-                shown.append(child);
-        for (QWidget* child : shown) {
-            EXPECT_TRUE(frame->rect().contains(child->geometry()))
-                << name << " " << child->objectName().toStdString();
-            for (QWidget* other : shown) {
-                if (other == child) continue;
-                EXPECT_FALSE(child->geometry().intersects(other->geometry()))
-                    << name << " " << child->objectName().toStdString() << " / "
-                    << other->objectName().toStdString();
-            }
-        }
+        expectLaidOutInside(frame, {QStringLiteral("Sp_")});
         if (!shots.isEmpty())
             w.grab().save(QDir(shots).filePath(QStringLiteral("Form9-%1.png").arg(position)));
     }
