@@ -2,6 +2,7 @@
 
 #include "login/TeacherMenu.h"
 #include "skilltests/early_grades/EarlyGradeWindows.h"
+#include "skilltests/first_half/Form26.h"
 #include "skilltests/first_half/Form9.h"
 #include "skilltests/frame/SkillTestWindow.h"
 #include "skilltests/second_half/Form21.h"
@@ -21,8 +22,7 @@ std::unique_ptr<QDialog> makeFirstHalfWindow(int grade) {
         case 4:
             return std::make_unique<SkillTestWindow>(form3Config());
         case 6:
-            return std::make_unique<StandInWindow>(QStringLiteral("Form26"),
-                                                   QStringLiteral("صف خامس"));
+            return std::make_unique<SkillTestWindow>(form26Config());
         default:
             return nullptr;
     }

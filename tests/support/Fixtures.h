@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <QtEndian>
-#include <algorithm>
 
 namespace melvarin::testing {
 
@@ -43,25 +42,10 @@ inline bool showsWholeText(const QLabel* label) {
     return label->heightForWidth(label->width()) <= label->height();
 }
 
-// Every visible control of a frame lies inside it and on no other; controls whose names
-// start with one of `overlapping` are left out (they lie over others on purpose).
-inline void expectLaidOutInside(const QWidget* frame, const QStringList& overlapping = {}) {
-    QList<QWidget*> shown;
-    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool left =
-            std::any_of(overlapping.begin(), overlapping.end(),
-                        [child](const QString& p) { return child->objectName().startsWith(p); });
-        if (child->isVisible() && !left) shown.append(child);
-    }
-    for (QWidget* child : shown) {
-        EXPECT_TRUE(frame->rect().contains(child->geometry()))
-            << frame->objectName().toStdString() << " " << child->objectName().toStdString();
-        for (QWidget* other : shown)
-            if (other != child && child->geometry().intersects(other->geometry()))
-                ADD_FAILURE() << frame->objectName().toStdString() << " "
-                              << child->objectName().toStdString() << " / "
-                              << other->objectName().toStdString();
-    }
+// Whether a digit box is painted the bright green of an asked digit.
+inline bool isGreen(const QLabel* digit) {
+    return digit->autoFillBackground() &&
+           digit->palette().color(QPalette::Window) == QColor(0, 255, 0);
 }
 
 // Little-endian fields of raw record bytes, read here apart from the record classes.

@@ -4,6 +4,7 @@
 #include "skilltests/early_grades/ProductGrid.h"
 #include "skilltests/early_grades/SubtractionCheck.h"
 #include "skilltests/first_half/MultiplicationFrames.h"
+#include "skilltests/first_half/NumberReadingFrames.h"
 #include "skilltests/second_half/DecimalFrames.h"
 
 namespace melvarin {
@@ -15,6 +16,31 @@ namespace melvarin {
 // from the labels agree.
 
 namespace {
+
+// Seven digits, the green one from the tens to the millions; the options in two columns.
+const PlaceValueLayout kSevenPlaces{
+    .shape = {7, 6, 1},
+    .unitsLeft = 9120,
+    .buttonRect = {7080, 2040, 2175, 855},
+    .options =
+        {
+            {0, 5040, 1080, 0, 1080, QStringLiteral("احاد")},
+            {3, 5040, 1680, 3, 1080, QStringLiteral("احاد الالوف")},
+            {6, 5040, 2160, 10, 1080, QStringLiteral("ملايين")},
+            {5, 3360, 1080, 5, 1620, QStringLiteral("ميئات الالوف")},
+            {1, 3360, 1560, 1, 1620, QStringLiteral("عشرات")},
+            {2, 3360, 2040, 2, 1620, QStringLiteral("ميئات")},
+            {4, 3360, 2520, 4, 1620, QStringLiteral("عشرات الالوف")},
+        },
+};
+
+// A number of five to seven digits in words: floor(r × 9989999 + 10000).
+const WordsFrameLayout kFiveToSevenDigitsInWords{.draw = [](Random& random) {
+    return generateNumberFromWords(random, {9989999, 10000});
+}};
+
+// Six digits, the green one from the tens to the hundred thousands.
+const DigitValueLayout kSixDigits{.shape = {6, 5, 1}};
 
 // Numbers of five to seven digits: r × 9989999 + 10000, rounded half to even.
 constexpr NumberKind kOrderWholeNumbers{"f7", "Command7", {9989999, 10000, false}};
@@ -100,15 +126,15 @@ const SkillTestConfig& form3Config() {
         earlyGradeWindow("Form3", 4, "Form13",
                          {
                              // Place value, reading, ordering and rounding
-                             {},                                                        // 0
-                             {},                                                        // 1
-                             kindWith<OrderNumbersFrame, kOrderWholeNumbers>,           // 2
-                             kindWith<RoundNumbersFrame, kRoundWholeNumbers>,           // 3
-                             subtractionCheck,                                          // 4
-                             {},                                                        // 5
-                             kindWith<SumAndDifferenceFrame, kGrade4SumAndDifference>,  // 6
-                             kind<PerpendicularStatementsFrame>,                        // 7
-                             {},                                                        // 8
+                             kindWith<PlaceValueChoiceFrame, kSevenPlaces>,              // 0
+                             kindWith<NumberFromWordsFrame, kFiveToSevenDigitsInWords>,  // 1
+                             kindWith<OrderNumbersFrame, kOrderWholeNumbers>,            // 2
+                             kindWith<RoundNumbersFrame, kRoundWholeNumbers>,            // 3
+                             subtractionCheck,                                           // 4
+                             {},                                                         // 5
+                             kindWith<SumAndDifferenceFrame, kGrade4SumAndDifference>,   // 6
+                             kind<PerpendicularStatementsFrame>,                         // 7
+                             kindWith<DigitValueFrame, kSixDigits>,                      // 8
 
                              // Times tables, written multiplication and division
                              kindWith<ProductGridFrame, kTimesTable>,                   // 9

@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <functional>
 
 #include "data/TextUtil.h"
 #include "skilltests/early_grades/EarlyGradeWindows.h"
+#include "skilltests/early_grades/EarlyGradesTestSupport.h"
+#include "skilltests/first_half/FrameLayoutCheck.h"
 #include "support/Fixtures.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
@@ -65,6 +68,17 @@ struct KindAnswer {
     std::function<void(QWidget*)> wrong;
 };
 
+// The place of the green digit of a row name(first) .. name(first + count - 1).
+int greenPlace(QWidget* f, const char* array, int first, int count) {
+    for (int k = 0; k < count; ++k) {
+        if (isGreen(label(f, array, first + k))) return k;
+    }
+    return -1;
+}
+void choose(QWidget* f, int place) {
+    f->findChild<QRadioButton*>(arrayName(QStringLiteral("o"), place))->setChecked(true);
+}
+
 void sumAndDifference(QWidget* f) {
     type(f, "Te6", 0, number(f, "af6", 0) + number(f, "af6", 1));
     type(f, "Te6", 1, number(f, "af6", 2) - number(f, "af6", 3));
@@ -72,6 +86,16 @@ void sumAndDifference(QWidget* f) {
 
 const std::vector<KindAnswer>& grade4Answers() {
     static const std::vector<KindAnswer> answers = {
+        {0, "F5", "Command5", [](QWidget* f) { choose(f, greenPlace(f, "ss", 0, 7)); },
+         [](QWidget* f) { choose(f, 0); }},
+        {8, "F4", "Command1",
+         [](QWidget* f) {
+             const int p = greenPlace(f, "a", 5, 6);
+             qint64 value = number(f, "a", 5 + p);
+             for (int i = 0; i < p; ++i) value *= 10;
+             type(f, QStringLiteral("Te5"), value);
+         },
+         [](QWidget* f) { type(f, QStringLiteral("Te5"), number(f, "a", 5)); }},
         {2, "f7", "Command7",
          [](QWidget* f) {
              std::vector<qint64> n;
@@ -267,7 +291,17 @@ TEST_F(EarlyGradeWindowsTest, GradesTwoAndThreeAskSumsAtSkillEightAndExitClearsT
 }
 
 TEST_F(EarlyGradeWindowsTest, GradeFourAnswersEachKindAtItsSkillIndex) {
+    // The number in words is drawn from the test's draws: 1234567, then 10000.
+    PlacingRandom draws;
+    for (double n : {1234567.0, 10000.0}) draws.draw((n - 10000 + 0.25) / 9989999);
+    const KindAnswer words{1, "f3", "Command4",
+                           [](QWidget* f) { typeInto(f, QStringLiteral("Te4"), "1 234 567"); },
+                           [](QWidget* f) { typeInto(f, QStringLiteral("Te4"), "1,234,567"); }};
     logIn(4, [&](SkillTestWindow* w) {
+        setRandom(&draws);
+        answerWrongThenRight(4, w, words);
+        EXPECT_TRUE(draws.done()) << "a new number after the right answer";
+        setRandom(&env.random);
         for (const KindAnswer& kind : grade4Answers()) answerWrongThenRight(4, w, kind);
         auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
         // Position 5, and those past 13, record the choice and ask nothing.
@@ -394,7 +428,6 @@ TEST_F(EarlyGradeWindowsTest, AHandOverOutsideTheClassFilesWritesNothing) {
 // it and no two visible controls on one another (the statements' pointer areas lie over
 // their pictures on purpose). With MELVARIN_SHOTS set, each is saved as a picture.
 TEST_F(EarlyGradeWindowsTest, EveryFrameIsLaidOutInTheQuestionArea) {
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
     for (const SkillTestConfig* config : {&form3Config(), &form31Config(), &form35Config()}) {
         SkillTestWindow w(*config);
         handOver(&w, QStringLiteral("علي احمد"), QStringLiteral("4"), QString::number(kClass),
@@ -403,16 +436,8 @@ TEST_F(EarlyGradeWindowsTest, EveryFrameIsLaidOutInTheQuestionArea) {
         auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
         for (int p = 0; p < int(config->kinds.size()); ++p) {
             if (!config->kinds[p]) continue;
-            SCOPED_TRACE(QStringLiteral("%1 %2").arg(config->name).arg(p).toStdString());
             chooseEntry(co, p);
-            QuestionFrame* frame = w.questionFrame(p);
-            ASSERT_TRUE(frame);
-            EXPECT_TRUE(frame->isVisible());
-            EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(frame->geometry()));
-            expectLaidOutInside(frame, {QStringLiteral("Im")});
-            if (!shots.isEmpty())
-                w.grab().save(
-                    QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(config->name).arg(p)));
+            expectFrameLaidOut(w, p, w.questionFrame(p)->objectName(), QStringLiteral("Im"));
         }
         w.hide();
     }

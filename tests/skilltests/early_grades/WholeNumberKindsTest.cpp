@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 
 #include "skilltests/early_grades/EarlyGradeWindows.h"
 #include "skilltests/early_grades/EarlyGradesTestSupport.h"
 #include "skilltests/early_grades/SubtractionCheck.h"
+#include "support/Fixtures.h"
 
 using namespace melvarin;
 using namespace melvarin::testing;
@@ -290,4 +292,125 @@ TEST(SubtractionCheck, TheAnswerIsTheLargerNumber) {
         EXPECT_EQ(frame->judge(bench.context), verdictOf(row.right));
     }
     EXPECT_FALSE(judgeSubtractionCheck(QStringLiteral("12345"), kHuge));
+}
+
+// Seven digits from 1 to 9, the green one from the tens to the millions, never the units.
+TEST(PlaceValueOfSevenDigits, ColoursOnePlaceAndJudgesTheChosenOption) {
+    struct Row {
+        const char* name;
+        double placeDraw;
+        int place;
+        double digitDraw;
+        const char* digit;
+    };
+    const double top = 1.0 - 1.0 / 16777216;
+    const Row rows[] = {{"lowest draws: tens, digits 1", 0.0, 1, 0.0, "1"},
+                        {"a middle draw: ten thousands, digits 5", 0.5, 4, 0.5, "5"},
+                        {"top draws: millions, digits 9", top, 6, top, "9"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bench bench;
+        QuestionFrame* frame = form3Config().kinds.at(0)(&bench.top);
+        EXPECT_EQ(frame->objectName(), QStringLiteral("F5"));
+        bench.random.draw(row.placeDraw);
+        for (int i = 0; i < 7; ++i) bench.random.draw(row.digitDraw);
+        frame->generate(bench.context);
+        EXPECT_TRUE(bench.random.done());
+        EXPECT_EQ(bench.random.reseeds, 1);
+        EXPECT_FALSE(frame->findChild<QLabel*>(QStringLiteral("ss_7")));
+        for (int k = 0; k < 7; ++k) {
+            auto* digit = frame->findChild<QLabel*>(arrayName(QStringLiteral("ss"), k));
+            EXPECT_EQ(digit->text(), QLatin1String(row.digit));
+            EXPECT_EQ(isGreen(digit), k == row.place) << k;
+        }
+        EXPECT_EQ(frame->judge(bench.context), Verdict::Wrong) << "no option chosen";
+        frame->findChild<QRadioButton*>(QStringLiteral("o_0"))->setChecked(true);
+        EXPECT_EQ(frame->judge(bench.context), Verdict::Wrong) << "the units are never asked";
+        frame->findChild<QRadioButton*>(arrayName(QStringLiteral("o"), row.place))
+            ->setChecked(true);
+        EXPECT_EQ(frame->judge(bench.context), Verdict::Right);
+    }
+    // The seven places are offered by name; the millions' name stands in ll(10).
+    Bench bench;
+    QuestionFrame* frame = form3Config().kinds.at(0)(&bench.top);
+    const QStringList names = {"احاد",        "عشرات",        "ميئات",
+                               "احاد الالوف", "عشرات الالوف", "ميئات الالوف"};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(bench.caption(arrayName(QStringLiteral("ll"), k)), names[k]);
+    EXPECT_EQ(bench.caption(QStringLiteral("ll_10")), QStringLiteral("ملايين"));
+    EXPECT_FALSE(frame->findChild<QRadioButton*>(QStringLiteral("o_7")));
+}
+
+// A number of five to seven digits in words, typed back in digits.
+TEST(NumberOfFiveToSevenDigitsFromWords, DrawsTheNumberAndReadsTheTypedDigits) {
+    struct Row {
+        const char* name;
+        double n;
+        const char* typed;
+        bool right;
+    };
+    const Row rows[] = {
+        {"1234567", 1234567, "1234567", true},
+        {"blanks between the digits", 1234567, "1 234 567", true},
+        {"commas end the number", 1234567, "1,234,567", false},
+        {"a point and a zero", 1234567, "1234567.0", true},
+        {"the smallest", 10000, "10000", true},
+        {"the largest", 9999998, "9999998", true},
+        {"an empty box", 10000, "", false},
+        {"too large for a double", 10000, kHuge.toUtf8().constData(), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bench bench;
+        QuestionFrame* frame = form3Config().kinds.at(1)(&bench.top);
+        EXPECT_EQ(frame->objectName(), QStringLiteral("f3"));
+        // floor(r × 9989999 + 10000) = n for a draw just above n's start.
+        bench.random.draw(std::min((row.n - 10000 + 0.25) / 9989999, 1.0 - 1.0 / 16777216));
+        frame->generate(bench.context);
+        const QString words = bench.caption(QStringLiteral("a_4"));
+        EXPECT_TRUE(words.endsWith(QLatin1Char(' ')));
+        EXPECT_GT(words.trimmed().size(), 0);
+        bench.type(QStringLiteral("Te4"), QString::fromUtf8(row.typed));
+        EXPECT_EQ(frame->judge(bench.context), verdictOf(row.right));
+    }
+    Bench bench;
+    QuestionFrame* frame = form3Config().kinds.at(1)(&bench.top);
+    bench.random.draw((1234567 - 10000 + 0.25) / 9989999);
+    frame->generate(bench.context);
+    EXPECT_TRUE(bench.caption(QStringLiteral("a_4")).contains(QStringLiteral("مليون")));
+}
+
+// Six digits, the green one from the tens to the hundred thousands; the pupil types what it
+// stands for.
+TEST(DigitValueOfSixDigits, TheGreenDigitStandsForItsPlace) {
+    struct Row {
+        const char* name;
+        int place;
+        int digit;
+        const char* typed;
+        bool right;
+    };
+    const Row rows[] = {
+        {"7 thousands", 3, 7, "7000", true},          {"a leading zero", 3, 7, "07000", true},
+        {"the digit alone", 3, 7, "7", false},        {"9 tens", 1, 9, "90", true},
+        {"1 hundred thousand", 5, 1, "100000", true}, {"an empty box", 5, 1, "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bench bench;
+        QuestionFrame* frame = form3Config().kinds.at(8)(&bench.top);
+        EXPECT_EQ(frame->objectName(), QStringLiteral("F4"));
+        bench.random.draw((row.place - 1 + 0.5) / 5);
+        for (int k = 0; k < 6; ++k) bench.random.draw((row.digit - 1 + 0.5) / 9);
+        frame->generate(bench.context);
+        EXPECT_TRUE(bench.random.done());
+        EXPECT_FALSE(frame->findChild<QLabel*>(QStringLiteral("a_11")));
+        for (int k = 0; k < 6; ++k) {
+            auto* digit = frame->findChild<QLabel*>(arrayName(QStringLiteral("a"), 5 + k));
+            EXPECT_EQ(digit->text(), QString::number(row.digit));
+            EXPECT_EQ(isGreen(digit), k == row.place) << k;
+        }
+        bench.type(QStringLiteral("Te5"), QLatin1String(row.typed));
+        EXPECT_EQ(frame->judge(bench.context), verdictOf(row.right));
+    }
 }

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "FrameLayoutCheck.h"
 #include "data/TextUtil.h"
 #include "login/LoginWindow.h"
 #include "login/Windows.h"
 #include "platform/SingleInstance.h"
 #include "skilltests/first_half/Form9.h"
-#include "support/Fixtures.h"
 #include "support/PoolDraws.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
@@ -181,22 +181,11 @@ TEST_F(Form9Test, EveryFrameIsLaidOutInTheQuestionArea) {
              paddedRecordNumber(2));
     w.show();
     auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
-    const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
-                                 SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
     const std::pair<int, const char*> kinds[] = {{3, "f6"}, {4, "f1"}, {5, "f2"},
                                                  {6, "F7"}, {7, "F8"}, {8, "f9"}};
     for (auto [position, name] : kinds) {
         chooseEntry(co, position);
-        QuestionFrame* frame = w.questionFrame(position);
-        ASSERT_TRUE(frame) << position;
-        EXPECT_EQ(frame->objectName(), QLatin1String(name));
-        EXPECT_TRUE(frame->isVisible());
-        EXPECT_EQ(frame->geometry(), area);
-        EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(frame->geometry()));
-        expectLaidOutInside(frame, {QStringLiteral("Sp_")});
-        if (!shots.isEmpty())
-            w.grab().save(QDir(shots).filePath(QStringLiteral("Form9-%1.png").arg(position)));
+        expectFrameLaidOut(w, position, QLatin1String(name), QStringLiteral("Sp_"));
     }
     w.hide();
 }

@@ -20,8 +20,9 @@ bool isColoured(const QLabel* box) {
 }
 
 // Draws for a digit row: the coloured place first, then the digits from the units up.
-std::vector<double> digitRowDraws(int place, const std::array<int, 9>& digits) {
-    std::vector<double> draws = {drawFor(place, 7, 2)};
+std::vector<double> digitRowDraws(int place, const std::vector<int>& digits,
+                                  const DigitRowShape& shape = {}) {
+    std::vector<double> draws = {drawFor(place, shape.placeScale, shape.placeOffset)};
     for (int d : digits) draws.push_back(drawFor(d, 9, 1));
     return draws;
 }
@@ -96,7 +97,7 @@ TEST(DigitRow, DrawsThePlaceThenTheDigits) {
         const char* name;
         std::vector<double> draws;
         int place;
-        std::array<int, 9> digits;
+        std::vector<int> digits;
     };
     const Row rows[] = {
         {"lowest draws", std::vector<double>(10, 0.0), 2, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
