@@ -89,10 +89,6 @@ constexpr DivisionCheckKind kGrade4DivisionCheck{
     "Command17",
     kThreeDigitsByOne};
 
-QuestionFrame* subtractionCheck(QWidget* parent) {
-    return new SubtractionCheckFrame(parent, kGrade4Sums);
-}
-
 // The frame every early-grade window shares: grade 4's catalog and windows unless a
 // grade says otherwise.
 SkillTestConfig earlyGradeWindow(const char* name, int catalogGrade, const char* levelWindow,
@@ -130,7 +126,7 @@ const SkillTestConfig& form3Config() {
                              kindWith<NumberFromWordsFrame, kFiveToSevenDigitsInWords>,  // 1
                              kindWith<OrderNumbersFrame, kOrderWholeNumbers>,            // 2
                              kindWith<RoundNumbersFrame, kRoundWholeNumbers>,            // 3
-                             subtractionCheck,                                           // 4
+                             kindWith<SubtractionCheckFrame, kGrade4Sums>,               // 4
                              {},                                                         // 5
                              kindWith<SumAndDifferenceFrame, kGrade4SumAndDifference>,   // 6
                              kind<PerpendicularStatementsFrame>,                         // 7
