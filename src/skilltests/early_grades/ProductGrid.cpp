@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "data/NumericText.h"
-#include "platform/Platform.h"
 #include "skilltests/first_half/KindControls.h"
 #include "skilltests/frame/ShufflePool.h"
 #include "ui/Widgets.h"
@@ -14,7 +13,6 @@ namespace melvarin {
 
 namespace {
 
-const QString kLeaveNoneEmpty = QStringLiteral("لاتترك سؤال");
 const QString kLearnTheTable = QStringLiteral("احفظ جدول الضرب");
 
 // Where the factors of each row stand: beside "=" (inner) and beyond "x" (outer).
@@ -59,14 +57,13 @@ ProductGridQuestion makeProductGrid(
     return q;
 }
 
-GridCheck checkProductGrid(const QStringList& factorCaptions, const QStringList& typed) {
+int firstWrongProduct(const QStringList& factorCaptions, const QStringList& typed) {
     for (int i = 0; i < ProductGridQuestion::kRows; ++i) {
-        if (typed.value(i).isEmpty()) return {GridCheck::Outcome::Empty, i};
         const double expected = numericValue(factorCaptions.value(i + ProductGridQuestion::kRows)) *
                                 numericValue(factorCaptions.value(i));
-        if (numericValue(typed.value(i)) != expected) return {GridCheck::Outcome::Wrong, i};
+        if (numericValue(typed.value(i)) != expected) return i;
     }
-    return {};
+    return -1;
 }
 
 ProductGridFrame::ProductGridFrame(QWidget* parent, const ProductGridKind& kind)
@@ -105,23 +102,12 @@ void ProductGridFrame::generate(QuestionContext& context) {
     for (int f = 0; f < factors_.size(); ++f) showNumber(factors_[f], q.factors[f]);
 }
 
-Verdict ProductGridFrame::judge(QuestionContext& context) {
+Verdict ProductGridFrame::judge(QuestionContext&) {
     for (QWidget* highlight : highlights_) highlight->hide();
     QStringList captions;
     for (const QLabel* factor : factors_) captions << factor->text();
-    const GridCheck check = checkProductGrid(captions, boxTexts(boxes_));
-    wrongRow_ = check.row;
-    switch (check.outcome) {
-        case GridCheck::Outcome::Empty:
-            platform().message(context.window, kLeaveNoneEmpty);
-            boxes_[check.row]->setFocus();
-            return Verdict::Refused;
-        case GridCheck::Outcome::Wrong:
-            return Verdict::Wrong;
-        case GridCheck::Outcome::Right:
-            break;
-    }
-    return Verdict::Right;
+    wrongRow_ = firstWrongProduct(captions, boxTexts(boxes_));
+    return verdictOf(wrongRow_ < 0);
 }
 
 AnswerRecording ProductGridFrame::recording() const {
@@ -132,10 +118,7 @@ AnswerRecording ProductGridFrame::recording() const {
 }
 
 void ProductGridFrame::answerRecorded(bool right) {
-    if (right) {
-        for (QLineEdit* box : boxes_) box->clear();
-        return;
-    }
+    if (right) return;
     highlights_[wrongRow_]->show();
     boxes_[wrongRow_]->setFocus();
 }

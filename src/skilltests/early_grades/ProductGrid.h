@@ -25,14 +25,9 @@ struct ProductGridQuestion {
 ProductGridQuestion makeProductGrid(ShufflePool& pool, Random& random,
                                     const std::array<int, ProductGridQuestion::kRows>& multipliers);
 
-// The first problem of a grid, rows judged from the top: an empty box (no character at all),
-// a wrong product, or none. The products are worked out from the factors as shown.
-struct GridCheck {
-    enum class Outcome { Right, Wrong, Empty };
-    Outcome outcome = Outcome::Right;
-    int row = -1;
-};
-GridCheck checkProductGrid(const QStringList& factorCaptions, const QStringList& typed);
+// The first row of a grid, judged from the top, whose typed product is wrong; -1 when all
+// eight are right. The products are worked out from the factors as the labels show them.
+int firstWrongProduct(const QStringList& factorCaptions, const QStringList& typed);
 
 // The names of a grid frame's controls.
 struct ProductGridKind {
@@ -47,9 +42,9 @@ struct ProductGridKind {
     std::array<int, ProductGridQuestion::kRows> multipliers;
 };
 
-// A grid frame: `TimesTableGrid` (f11) or `TimesTensGrid` (F10). An empty box refuses the
-// answer with "لاتترك سؤال"; a wrong product is counted alone, told "احفظ جدول الضرب" and its
-// row highlighted; a right grid adds its seconds to the skill's and empties the boxes.
+// A grid frame: `TimesTableGrid` (f11) or `TimesTensGrid` (F10). A wrong product is counted
+// alone, told "احفظ جدول الضرب" and its row highlighted until the next press; a right grid
+// adds its seconds to the skill's. (An empty box is refused as in every frame.)
 class ProductGridFrame : public QuestionFrame {
     Q_OBJECT
 public:

@@ -59,7 +59,7 @@ void mark(QWidget* frame, const char* marks) {
 }
 
 // For each kind of a window: how to answer it right from what its frame shows (and from
-// the statements' own words), how to answer it wrong, and its answer button.
+// the statements' own words), how to spoil a right answer, and its answer button.
 struct KindAnswer {
     int position;
     const char* frame;
@@ -200,6 +200,8 @@ protected:
         EXPECT_TRUE(frame->isVisible());
 
         for (int i = 0; i < 7; ++i) w->tick();
+        // A wrong answer is a right one with one part spoiled: no box is left empty.
+        kind.right(frame);
         kind.wrong(frame);
         press(frame, kind.button);
         EXPECT_EQ(env.fake.messages.last(), kWrong);

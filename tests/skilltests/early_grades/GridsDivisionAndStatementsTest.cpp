@@ -76,41 +76,57 @@ TEST(ProductGrid, TimesTensGivesTensHundredsAndThousandsOfDifferentDigits) {
     EXPECT_EQ(bench.pool.shuffleIndex, 8);
 }
 
-TEST(ProductGrid, ChecksTheRowsFromTheTopUpToTheFirstProblem) {
+TEST(ProductGrid, TheFirstWrongRowFromTheTop) {
     struct Row {
         const char* name;
         QStringList typed;
-        GridCheck::Outcome outcome;
-        int row;
+        int wrongRow;
     };
-    auto with = [](std::initializer_list<std::pair<int, const char*>> changes) {
+    auto with = [](std::initializer_list<std::pair<int, QString>> changes) {
         QStringList typed = kTableProducts;
-        for (auto [i, text] : changes) typed[i] = QString::fromUtf8(text);
+        for (const auto& [i, text] : changes) typed[i] = text;
         return typed;
     };
     const Row rows[] = {
-        {"eight right products", kTableProducts, GridCheck::Outcome::Right, -1},
-        {"row 3 wrong, rows 4 to 7 empty", with({{3, "31"}, {4, ""}, {5, ""}, {6, ""}, {7, ""}}),
-         GridCheck::Outcome::Wrong, 3},
-        {"row 2 empty and row 5 wrong", with({{2, ""}, {5, "1"}}), GridCheck::Outcome::Empty, 2},
-        {"row 1 wrong and row 4 empty", with({{1, "1"}, {4, ""}}), GridCheck::Outcome::Wrong, 1},
-        {"a box of blanks is no empty box", with({{0, "  "}}), GridCheck::Outcome::Wrong, 0},
-        {"a decimal point and a zero", with({{1, "24.0"}}), GridCheck::Outcome::Right, -1},
-        {"letters after the number", with({{1, "24abc"}}), GridCheck::Outcome::Right, -1},
-        {"a number too large for a double", with({{7, kHuge.toUtf8().constData()}}),
-         GridCheck::Outcome::Wrong, 7},
+        {"eight right products", kTableProducts, -1},
+        {"row 3 wrong, rows 4 to 7 wrong too", with({{3, "31"}, {4, "1"}, {7, "1"}}), 3},
+        {"row 1 wrong and row 4 wrong", with({{1, "1"}, {4, "2"}}), 1},
+        {"a decimal point and a zero", with({{1, "24.0"}}), -1},
+        {"letters after the number", with({{1, "24abc"}}), -1},
+        {"a number too large for a double", with({{7, kHuge}}), 7},
     };
-    for (const Row& row : rows) {
-        const GridCheck check = checkProductGrid(captionsOf(kTable), row.typed);
-        EXPECT_EQ(check.outcome, row.outcome) << row.name;
-        EXPECT_EQ(check.row, row.row) << row.name;
-    }
+    for (const Row& row : rows)
+        EXPECT_EQ(firstWrongProduct(captionsOf(kTable), row.typed), row.wrongRow) << row.name;
     // 9000 × 9 does not fit 16 bits; a comma after the thousands reads 81.
     QStringList tens = captionsOf({9000, 20, 300, 400, 500, 60, 7000, 80, 9, 2, 3, 4, 5, 6, 7, 8});
     QStringList typed = {"81000", "40", "900", "1600", "2500", "360", "49000", "640"};
-    EXPECT_EQ(checkProductGrid(tens, typed).outcome, GridCheck::Outcome::Right);
+    EXPECT_EQ(firstWrongProduct(tens, typed), -1);
     typed[0] = QStringLiteral("81,000");
-    EXPECT_EQ(checkProductGrid(tens, typed).row, 0);
+    EXPECT_EQ(firstWrongProduct(tens, typed), 0);
+}
+
+// A grid frame refuses an answer while a box holds no number, blanks included, and puts the
+// focus in the first such box from the top; otherwise it judges from the top.
+TEST(ProductGrid, TheFrameRefusesABoxWithoutANumber) {
+    Bench bench;
+    QuestionFrame* frame = frameOf(bench, 9);
+    bench.top.show();
+    bench.random.place(2, 9, {});
+    bench.random.place(2, 9, {{0, 9}, {1, 8}, {2, 7}, {3, 6}, {4, 5}, {5, 4}, {6, 3}, {7, 2}});
+    frame->generate(bench.context);
+    const auto box = [&](int i) { return arrayName(QStringLiteral("Te11"), i); };
+    for (int i = 0; i < 8; ++i) bench.type(box(i), kTableProducts[i]);
+    EXPECT_EQ(frame->answer(bench.context), Verdict::Right);
+
+    bench.type(box(5), QStringLiteral("1"));
+    bench.type(box(2), QString());
+    EXPECT_EQ(frame->answer(bench.context), Verdict::Refused) << "row 2 empty, row 5 wrong";
+    EXPECT_EQ(bench.platform.messages.last(), QStringLiteral("لاتترك سؤال"));
+    EXPECT_EQ(bench.top.focusWidget(), frame->findChild<QLineEdit*>(box(2)));
+    bench.type(box(2), QStringLiteral("  "));
+    EXPECT_EQ(frame->answer(bench.context), Verdict::Refused) << "blanks only";
+    bench.type(box(2), kTableProducts[2]);
+    EXPECT_EQ(frame->answer(bench.context), Verdict::Wrong) << "row 5";
 }
 
 // Division and multiplication take their numbers from fresh shuffles at the pool's place,
@@ -195,11 +211,9 @@ TEST(WrittenArithmetic, JudgesTheTypedAnswers) {
         {"a blank before and inside", 11, times(100, 10), product, {" 1 000"}, true},
         {"a unit after the number", 11, times(100, 10), product, {"1000 cm"}, true},
         {"999", 11, times(100, 10), product, {"999"}, false},
-        {"an empty product box", 11, times(100, 10), product, {""}, false},
         {"999 x 99", 11, times(999, 99), product, {"98901"}, true},
         {"100 / 7 = 14 r 2", 12, divide(100, 7), quotient, {"14", "2"}, true},
         {"14 r 3", 12, divide(100, 7), quotient, {"14", "3"}, false},
-        {"14, remainder empty", 12, divide(100, 7), quotient, {"14", ""}, false},
         {"13 r 9: the remainder is not below the divisor",
          12,
          divide(100, 7),
@@ -209,11 +223,11 @@ TEST(WrittenArithmetic, JudgesTheTypedAnswers) {
         {"0 r 100", 12, divide(100, 7), quotient, {"0", "100"}, false},
         {"15 r -5: a negative remainder", 12, divide(100, 7), quotient, {"15", "-5"}, false},
         {"14.5 r -1.5: no whole quotient", 12, divide(100, 7), quotient, {"14.5", "-1.5"}, false},
-        {"126 / 9 = 14, remainder empty", 12, divide(126, 9), quotient, {"14", ""}, true},
+        {"126 / 9 = 14 r 0", 12, divide(126, 9), quotient, {"14", "0"}, true},
         {"a quotient too large for a double", 12, divide(126, 9), quotient, {kHuge, "0"}, false},
         {"check of 100 / 7", 13, divide(100, 7), check, {"100", "7", "2"}, true},
         {"check with the boxes swapped", 13, divide(100, 7), check, {"7", "100", "2"}, false},
-        {"check of 126 / 9, remainder empty", 13, divide(126, 9), check, {"126", "9", ""}, true},
+        {"check of 126 / 9", 13, divide(126, 9), check, {"126", "9", "0"}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -223,7 +237,10 @@ TEST(WrittenArithmetic, JudgesTheTypedAnswers) {
             bench.random.place(lo, hi, {{place, number}});
         frame->generate(bench.context);
         for (int i = 0; i < row.boxes.size(); ++i) bench.type(row.boxes[i], row.typed[i]);
-        EXPECT_EQ(frame->judge(bench.context), verdictOf(row.right));
+        EXPECT_EQ(frame->answer(bench.context), verdictOf(row.right));
+        // An empty box is refused, also where its number would be 0.
+        bench.type(row.boxes.last(), QString());
+        EXPECT_EQ(frame->answer(bench.context), Verdict::Refused);
     }
 }
 
@@ -253,7 +270,7 @@ TEST(PerpendicularStatements, AllFiveMarksMustAgreeWithTheKey) {
             QTest::mouseClick(frame->findChild<QLabel*>(arrayName(QLatin1String(area), i)),
                               Qt::LeftButton);
         }
-        EXPECT_EQ(frame->judge(bench.context), verdictOf(row.right));
+        EXPECT_EQ(frame->answer(bench.context), verdictOf(row.right));
     }
 }
 

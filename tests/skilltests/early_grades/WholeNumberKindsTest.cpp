@@ -27,7 +27,7 @@ QuestionFrame* frameOf(Bench& bench, const SkillTestConfig& config, int position
 Verdict answer(Bench& bench, QuestionFrame* frame, const QStringList& boxes,
                const QStringList& typed) {
     for (int i = 0; i < boxes.size(); ++i) bench.type(boxes[i], typed.value(i));
-    return frame->judge(bench.context);
+    return frame->answer(bench.context);
 }
 
 QStringList boxNames(const char* array, std::initializer_list<int> indexes) {
@@ -78,10 +78,14 @@ TEST(OrderWholeNumbers, DrawsFourNumbersAndJudgesTheAscendingOrder) {
          {77777, 9999998, 77777, 10000},
          {"10000", "77777", "77777", "9999998"},
          Verdict::Right},
-        {"an empty box is wrong",
+        {"an empty box is refused",
          {40000, 1234567, 10000, 500000},
          {"10000", "40000", "", "1234567"},
-         Verdict::Wrong},
+         Verdict::Refused},
+        {"a box without a number is refused",
+         {40000, 1234567, 10000, 500000},
+         {"10000", "40000", "abc", "1234567"},
+         Verdict::Refused},
         {"a number too large for a double is wrong",
          {40000, 1234567, 10000, 500000},
          {"10000", "40000", "500000", kHuge},
@@ -155,11 +159,9 @@ TEST(RoundWholeNumbers, RoundsEachRowHalfUpAndJudgesAllFourRows) {
                 QString::number(QString(QLatin1String(row.keys[wrong])).toLongLong() + 10);
             EXPECT_EQ(answer(bench, frame, boxes, typed), Verdict::Wrong) << wrong;
         }
-        if (QLatin1String(row.keys[2]) == QLatin1String("0")) {
-            // A third number below 500 rounds to 0: an empty third box is right.
-            keys[2].clear();
-            EXPECT_EQ(answer(bench, frame, boxes, keys), Verdict::Right);
-        }
+        // An empty box is refused as in every frame, even where its number rounds to 0.
+        keys[2].clear();
+        EXPECT_EQ(answer(bench, frame, boxes, keys), Verdict::Refused);
     }
 }
 
@@ -219,12 +221,15 @@ TEST(SumAndDifferenceOfWholeNumbers, EachGradeDrawsItsOwnNumbers) {
         EXPECT_EQ(answer(bench, frame, boxes, {row.keys[0], QStringLiteral("1")}), Verdict::Wrong);
         EXPECT_EQ(answer(bench, frame, boxes, {QStringLiteral("1"), row.keys[1]}), Verdict::Wrong);
     }
-    // Both numbers of the subtraction equal: an empty difference box is right.
+    // Both numbers of the subtraction equal: the difference 0 is typed; an empty box is
+    // refused.
     Bench bench;
     QuestionFrame* frame = frameOf(bench, form35Config(), 7);
     for (int n : {100, 999, 456, 456}) bench.random.draw(drawGiving(n, 899, 100));
     frame->generate(bench.context);
-    EXPECT_EQ(answer(bench, frame, boxes, {QStringLiteral("1099"), QString()}), Verdict::Right);
+    EXPECT_EQ(answer(bench, frame, boxes, {QStringLiteral("1099"), QString()}), Verdict::Refused);
+    EXPECT_EQ(answer(bench, frame, boxes, {QStringLiteral("1099"), QStringLiteral("0")}),
+              Verdict::Right);
 }
 
 TEST(SubtractionCheck, TheAnswerIsTheLargerNumber) {
@@ -268,12 +273,6 @@ TEST(SubtractionCheck, TheAnswerIsTheLargerNumber) {
          {"543210", "12345", "530865", "12345", "530865"},
          "530865",
          false},
-        {"an empty box",
-         543210,
-         12345,
-         {"543210", "12345", "530865", "12345", "530865"},
-         "",
-         false},
     };
     const char* labels[] = {"af6_4", "af6_5", "af6_6", "a_3", "a_2"};
     for (const Row& row : rows) {
@@ -289,7 +288,9 @@ TEST(SubtractionCheck, TheAnswerIsTheLargerNumber) {
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(bench.caption(QLatin1String(labels[i])), QLatin1String(row.shown[i]));
         bench.type(QStringLiteral("te2"), QString::fromUtf8(row.typed));
-        EXPECT_EQ(frame->judge(bench.context), verdictOf(row.right));
+        EXPECT_EQ(frame->answer(bench.context), verdictOf(row.right));
+        bench.type(QStringLiteral("te2"), QString());
+        EXPECT_EQ(frame->answer(bench.context), Verdict::Refused) << "an empty box";
     }
     EXPECT_FALSE(judgeSubtractionCheck(QStringLiteral("12345"), kHuge));
 }
@@ -323,12 +324,12 @@ TEST(PlaceValueOfSevenDigits, ColoursOnePlaceAndJudgesTheChosenOption) {
             EXPECT_EQ(digit->text(), QLatin1String(row.digit));
             EXPECT_EQ(isGreen(digit), k == row.place) << k;
         }
-        EXPECT_EQ(frame->judge(bench.context), Verdict::Wrong) << "no option chosen";
+        EXPECT_EQ(frame->answer(bench.context), Verdict::Wrong) << "no option chosen";
         frame->findChild<QRadioButton*>(QStringLiteral("o_0"))->setChecked(true);
-        EXPECT_EQ(frame->judge(bench.context), Verdict::Wrong) << "the units are never asked";
+        EXPECT_EQ(frame->answer(bench.context), Verdict::Wrong) << "the units are never asked";
         frame->findChild<QRadioButton*>(arrayName(QStringLiteral("o"), row.place))
             ->setChecked(true);
-        EXPECT_EQ(frame->judge(bench.context), Verdict::Right);
+        EXPECT_EQ(frame->answer(bench.context), Verdict::Right);
     }
     // The seven places are offered by name; the millions' name stands in ll(10).
     Bench bench;
@@ -356,8 +357,6 @@ TEST(NumberOfFiveToSevenDigitsFromWords, DrawsTheNumberAndReadsTheTypedDigits) {
         {"a point and a zero", 1234567, "1234567.0", true},
         {"the smallest", 10000, "10000", true},
         {"the largest", 9999998, "9999998", true},
-        {"an empty box", 10000, "", false},
-        {"too large for a double", 10000, kHuge.toUtf8().constData(), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -371,13 +370,17 @@ TEST(NumberOfFiveToSevenDigitsFromWords, DrawsTheNumberAndReadsTheTypedDigits) {
         EXPECT_TRUE(words.endsWith(QLatin1Char(' ')));
         EXPECT_GT(words.trimmed().size(), 0);
         bench.type(QStringLiteral("Te4"), QString::fromUtf8(row.typed));
-        EXPECT_EQ(frame->judge(bench.context), verdictOf(row.right));
+        EXPECT_EQ(frame->answer(bench.context), verdictOf(row.right));
+        bench.type(QStringLiteral("Te4"), QString());
+        EXPECT_EQ(frame->answer(bench.context), Verdict::Refused) << "an empty box";
     }
     Bench bench;
     QuestionFrame* frame = form3Config().kinds.at(1)(&bench.top);
     bench.random.draw((1234567 - 10000 + 0.25) / 9989999);
     frame->generate(bench.context);
     EXPECT_TRUE(bench.caption(QStringLiteral("a_4")).contains(QStringLiteral("مليون")));
+    bench.type(QStringLiteral("Te4"), kHuge);
+    EXPECT_EQ(frame->answer(bench.context), Verdict::Wrong) << "too large for a double";
 }
 
 // Six digits, the green one from the tens to the hundred thousands; the pupil types what it
@@ -393,7 +396,7 @@ TEST(DigitValueOfSixDigits, TheGreenDigitStandsForItsPlace) {
     const Row rows[] = {
         {"7 thousands", 3, 7, "7000", true},          {"a leading zero", 3, 7, "07000", true},
         {"the digit alone", 3, 7, "7", false},        {"9 tens", 1, 9, "90", true},
-        {"1 hundred thousand", 5, 1, "100000", true}, {"an empty box", 5, 1, "", false},
+        {"1 hundred thousand", 5, 1, "100000", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -411,6 +414,8 @@ TEST(DigitValueOfSixDigits, TheGreenDigitStandsForItsPlace) {
             EXPECT_EQ(isGreen(digit), k == row.place) << k;
         }
         bench.type(QStringLiteral("Te5"), QLatin1String(row.typed));
-        EXPECT_EQ(frame->judge(bench.context), verdictOf(row.right));
+        EXPECT_EQ(frame->answer(bench.context), verdictOf(row.right));
+        bench.type(QStringLiteral("Te5"), QString());
+        EXPECT_EQ(frame->answer(bench.context), Verdict::Refused) << "an empty box";
     }
 }

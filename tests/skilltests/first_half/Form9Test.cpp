@@ -95,9 +95,8 @@ TEST_F(Form9Test, APupilTakesTheTestAndEveryAnswerReachesTheRecord) {
         EXPECT_EQ(field(statOffset(4, 1)), 1);
         EXPECT_EQ(field(statOffset(4, 2)), 15) << "seconds since the question appeared";
         EXPECT_EQ(labelText(w, QStringLiteral("ls")), QStringLiteral("1"));
-        EXPECT_EQ(f1->findChild<QLineEdit*>(QStringLiteral("Te1"))->text(),
-                  QString::number(product))
-            << "the new question keeps the typed answer";
+        EXPECT_EQ(f1->findChild<QLineEdit*>(QStringLiteral("Te1"))->text(), QString())
+            << "the new question starts empty";
 
         // The merchant problem: a right answer keeps the problem on screen.
         chooseEntry(co, 6);

@@ -66,7 +66,8 @@ TEST(NumberFromWords, JudgesTheTypedNumber) {
         {"a fraction more", QStringLiteral("509999999.5"), Verdict::Wrong},
         {"empty", QString(), Verdict::Wrong},
         {"a word", QStringLiteral("خمسمائة"), Verdict::Wrong},
-        {"Arabic-Indic digits are not read", QStringLiteral("٥٠٩٩٩٩٩٩٩"), Verdict::Wrong},
+        {"Arabic-Indic digits", QStringLiteral("٥٠٩٩٩٩٩٩٩"), Verdict::Right},
+        {"extended Arabic-Indic digits", QStringLiteral("۵۰۹۹۹۹۹۹۹"), Verdict::Right},
         {"too large for a double", QString(400, QLatin1Char('9')), Verdict::Wrong},
     };
     for (const Row& row : rows)
