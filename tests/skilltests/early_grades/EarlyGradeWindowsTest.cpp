@@ -387,6 +387,25 @@ TEST_F(EarlyGradeWindowsTest, ProductGridsRefuseEmptyBoxesAndAddTheSecondsOfRigh
     }
 }
 
+// The statements' marks stay as the pupil left them: after a right answer the same five
+// statements come back marked, and a second press records a second right answer.
+TEST_F(EarlyGradeWindowsTest, StatementMarksOutliveAnswersAndSkillChanges) {
+    logIn(4, [&](SkillTestWindow* w) {
+        auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
+        chooseEntry(co, 7);
+        QuestionFrame* f = w->questionFrame(7);
+        mark(f, "xtttx");
+        press(f, "Command8");
+        chooseEntry(co, 2);
+        chooseEntry(co, 7);
+        EXPECT_TRUE(f->isVisible());
+        press(f, "Command8");
+        EXPECT_EQ(env.fake.messages, QStringList({kRight, kRight}));
+    });
+    EXPECT_EQ(field(4, statOffset(7, 0)), 2);
+    EXPECT_EQ(field(4, statOffset(7, 1)), 0);
+}
+
 TEST_F(EarlyGradeWindowsTest, AddedSecondsHoldAt32767) {
     setStoredSeconds(4, 9, 32760);
     logIn(4, [&](SkillTestWindow* w) {
