@@ -132,6 +132,7 @@ PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent)
             makeLabel(this, arrayName(QStringLiteral("pp"), i), QString(), 3960, t, 360, 360);
         row.mark->setProperty(kTag, QString());
         row.mark->setFrameShape(QFrame::Box);
+        row.mark->setAlignment(Qt::AlignCenter);
         row.tick->hide();
         row.cross->hide();
         for (QLabel* area :
@@ -166,7 +167,9 @@ Verdict PerpendicularStatementsFrame::judge(QuestionContext&) {
 
 void PerpendicularStatementsFrame::mark(int i, bool right) {
     Row& row = rows_[i];
-    row.mark->setPixmap(right ? correctMark(kMarkSide) : wrongMark(kMarkSide));
+    // Inside its border the mark box has a little less room than the legend's pictures.
+    const int side = kMarkSide - 4;
+    row.mark->setPixmap(right ? correctMark(side) : wrongMark(side));
     row.mark->setProperty(kTag, right ? kTickTag : kCrossTag);
 }
 

@@ -395,6 +395,8 @@ TEST_F(EarlyGradeWindowsTest, StatementMarksOutliveAnswersAndSkillChanges) {
         chooseEntry(co, 7);
         QuestionFrame* f = w->questionFrame(7);
         mark(f, "xtttx");
+        const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
+        if (!shots.isEmpty()) w->grab().save(QDir(shots).filePath(QStringLiteral("F8-marked.png")));
         press(f, "Command8");
         chooseEntry(co, 2);
         chooseEntry(co, 7);
