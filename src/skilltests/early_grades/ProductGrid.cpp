@@ -102,8 +102,11 @@ void ProductGridFrame::generate(QuestionContext& context) {
     for (int f = 0; f < factors_.size(); ++f) showNumber(factors_[f], q.factors[f]);
 }
 
-Verdict ProductGridFrame::judge(QuestionContext&) {
+void ProductGridFrame::answerPressed() {
     for (QWidget* highlight : highlights_) highlight->hide();
+}
+
+Verdict ProductGridFrame::judge(QuestionContext&) {
     QStringList captions;
     for (const QLabel* factor : factors_) captions << factor->text();
     wrongRow_ = firstWrongProduct(captions, boxTexts(boxes_));

@@ -51,6 +51,8 @@ public:
     ProductGridFrame(QWidget* parent, const ProductGridKind& kind);
     void generate(QuestionContext& context) override;
     Verdict judge(QuestionContext& context) override;
+    // Every press takes the last wrong row's highlight away, a refused one too.
+    void answerPressed() override;
     AnswerRecording recording() const override;
     void answerRecorded(bool right) override;
 

@@ -103,6 +103,8 @@ public:
     // The press of the answer button: refused as told above while a box is unanswered,
     // otherwise the kind's judge().
     Verdict answer(QuestionContext& context);
+    // Called first on every press, before the answer is refused or judged.
+    virtual void answerPressed() {}
 
 signals:
     // The frame's answer button was pressed.

@@ -127,6 +127,14 @@ TEST(ProductGrid, TheFrameRefusesABoxWithoutANumber) {
     EXPECT_EQ(frame->answer(bench.context), Verdict::Refused) << "blanks only";
     bench.type(box(2), kTableProducts[2]);
     EXPECT_EQ(frame->answer(bench.context), Verdict::Wrong) << "row 5";
+
+    // The wrong row stays marked until the next press, a refused one included.
+    frame->answerRecorded(false);
+    QWidget* highlight = frame->findChild<QWidget*>(QStringLiteral("Sh11_5"));
+    EXPECT_TRUE(highlight->isVisible());
+    bench.type(box(0), QString());
+    EXPECT_EQ(frame->answer(bench.context), Verdict::Refused);
+    EXPECT_FALSE(highlight->isVisible());
 }
 
 // Division and multiplication take their numbers from fresh shuffles at the pool's place,
