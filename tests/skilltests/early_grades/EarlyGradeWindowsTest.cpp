@@ -451,16 +451,40 @@ TEST_F(EarlyGradeWindowsTest, AHandOverOutsideTheClassFilesWritesNothing) {
 // it and no two visible controls on one another (the statements' pointer areas lie over
 // their pictures on purpose). With MELVARIN_SHOTS set, each is saved as a picture.
 TEST_F(EarlyGradeWindowsTest, EveryFrameIsLaidOutInTheQuestionArea) {
-    for (const SkillTestConfig* config : {&form3Config(), &form31Config(), &form35Config()}) {
-        SkillTestWindow w(*config);
+    struct Row {
+        const SkillTestConfig& config;
+        std::vector<std::pair<int, const char*>> frames;  // position, frame
+    };
+    const Row rows[] = {
+        {form3Config(),
+         {{0, "F5"},
+          {1, "f3"},
+          {2, "f7"},
+          {3, "f1"},
+          {4, "f2"},
+          {6, "f6"},
+          {7, "F8"},
+          {8, "F4"},
+          {9, "f11"},
+          {10, "F10"},
+          {11, "F12"},
+          {12, "F13"},
+          {13, "f14"}}},
+        {form31Config(), {{7, "f6"}}},
+        {form35Config(), {{7, "f6"}}},
+    };
+    for (const Row& row : rows) {
+        SkillTestWindow w(row.config);
         handOver(&w, QStringLiteral("علي احمد"), QStringLiteral("4"), QString::number(kClass),
                  paddedRecordNumber(2));
         w.show();
         auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
-        for (int p = 0; p < int(config->kinds.size()); ++p) {
-            if (!config->kinds[p]) continue;
-            chooseEntry(co, p);
-            expectFrameLaidOut(w, p, w.questionFrame(p)->objectName(), QStringLiteral("Im"));
+        int withKind = 0;
+        for (const auto& kind : row.config.kinds) withKind += kind ? 1 : 0;
+        EXPECT_EQ(withKind, int(row.frames.size())) << row.config.name.toStdString();
+        for (auto [position, name] : row.frames) {
+            chooseEntry(co, position);
+            expectFrameLaidOut(w, position, QLatin1String(name), QStringLiteral("Im"));
         }
         w.hide();
     }
