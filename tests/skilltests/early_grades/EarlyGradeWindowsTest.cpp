@@ -366,10 +366,7 @@ TEST_F(EarlyGradeWindowsTest, ProductGridsRefuseEmptyBoxesAndAddTheSecondsOfRigh
             expectStored(4, k, 0, 1, 40, false);
             EXPECT_TRUE(highlight(5)->isVisible());
             EXPECT_EQ(labelText(w, QStringLiteral("lk")), QStringLiteral("1"));
-            const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-            if (!shots.isEmpty())
-                w->grab().save(QDir(shots).filePath(
-                    QStringLiteral("%1-wrong-row.png").arg(QLatin1String(row.frame))));
+            keepScreenshot(w, QStringLiteral("%1-wrong-row.png").arg(QLatin1String(row.frame)));
 
             // Right: the seconds since the grid was drawn are added to the 40 stored.
             type(f, row.boxes, 5, product(5));
@@ -395,8 +392,7 @@ TEST_F(EarlyGradeWindowsTest, StatementMarksOutliveAnswersAndSkillChanges) {
         chooseEntry(co, 7);
         QuestionFrame* f = w->questionFrame(7);
         mark(f, "xtttx");
-        const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-        if (!shots.isEmpty()) w->grab().save(QDir(shots).filePath(QStringLiteral("F8-marked.png")));
+        keepScreenshot(w, QStringLiteral("F8-marked.png"));
         press(f, "Command8");
         chooseEntry(co, 2);
         chooseEntry(co, 7);
