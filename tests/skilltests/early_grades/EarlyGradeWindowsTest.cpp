@@ -13,8 +13,8 @@
 #include "data/TextUtil.h"
 #include "skilltests/early_grades/EarlyGradeWindows.h"
 #include "skilltests/early_grades/EarlyGradesTestSupport.h"
-#include "skilltests/first_half/FrameLayoutCheck.h"
 #include "support/Fixtures.h"
+#include "support/FrameLayoutCheck.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
 #include "support/TestWindowLogin.h"
@@ -480,7 +480,7 @@ TEST_F(EarlyGradeWindowsTest, EveryFrameIsLaidOutInTheQuestionArea) {
         EXPECT_EQ(withKind, int(row.frames.size())) << row.config.name.toStdString();
         for (auto [position, name] : row.frames) {
             chooseEntry(co, position);
-            expectFrameLaidOut(w, position, QLatin1String(name), QStringLiteral("Im"));
+            expectFrameLaidOut(w, position, QLatin1String(name), {QStringLiteral("Im")});
         }
         w.hide();
     }
