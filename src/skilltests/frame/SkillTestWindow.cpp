@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
@@ -43,7 +44,7 @@ QLineEdit* makeDateBox(QWidget* parent, const QString& name, int left, int width
 }  // namespace
 
 SkillTestWindow::SkillTestWindow(const SkillTestConfig& config, QWidget* parent)
-    : QDialog(parent), config_(config) {
+    : QDialog(parent), config_(config), pool_(config.shuffleBounds) {
     setupWindow(this, config_.name, config_.caption, 12600, kQuestionTop + kQuestionHeight + 240);
 
     auto* changePasswordButton = makeButton(
@@ -127,7 +128,16 @@ int SkillTestWindow::recordNumber() const {
     return roundHalfEven(numericValue(record_->text()));
 }
 
-PupilRecord SkillTestWindow::changeRecord(const std::function<void(PupilRecord&)>& change) {
+bool SkillTestWindow::namesAPupil() const {
+    if (wholeOneToSix(grade_->text()) == 0 || wholeOneToSix(class_->text()) == 0) return false;
+    const double rec = numericValue(record_->text());
+    return rec >= 1 && rec == std::floor(rec) &&
+           rec <= dataFiles().wholeRecordCount(classFileNumber());
+}
+
+std::optional<PupilRecord> SkillTestWindow::changeRecord(
+    const std::function<void(PupilRecord&)>& change) {
+    if (!namesAPupil()) return std::nullopt;
     const int fileNo = classFileNumber();
     const int rec = recordNumber();
     PupilRecord record = dataFiles().readPupil(fileNo, rec);
@@ -151,8 +161,9 @@ void SkillTestWindow::selectSkill() {
     if (pool_.shuffleIndex > 88) pool_.shuffleIndex = 0;
 
     const int k = config_.skillBase + position;
-    const PupilRecord record = changeRecord([k](PupilRecord& r) { r.setCurrentSkill(k + 1); });
-    showCounts(record.stat(k, Stat::Right), record.stat(k, Stat::Wrong));
+    const auto record = changeRecord([k](PupilRecord& r) { r.setCurrentSkill(k + 1); });
+    if (!record) return;
+    showCounts(record->stat(k, Stat::Right), record->stat(k, Stat::Wrong));
     // The seconds label restarts with the counter: an answer before the next tick stores
     // this question's seconds, not the last ones of the question before.
     elapsedSeconds_ = 0;
@@ -172,29 +183,40 @@ void SkillTestWindow::answer(QuestionFrame* frame) {
     QuestionContext ctx = context();
     const Verdict verdict = frame->answer(ctx);
     if (verdict == Verdict::Refused) return;
-    recordAnswer(verdict == Verdict::Right, frame->newQuestionAfterRight());
+    const bool right = verdict == Verdict::Right;
+    if (recordAnswer(right, frame->newQuestionAfterRight(), frame->recording()))
+        frame->answerRecorded(right);
 }
 
 void SkillTestWindow::recordAnswer(bool right, bool newQuestion) {
+    recordAnswer(right, newQuestion, AnswerRecording{});
+}
+
+bool SkillTestWindow::recordAnswer(bool right, bool newQuestion, const AnswerRecording& rules) {
     const int position = skills_->currentIndex();
-    if (position < 0) return;
+    if (position < 0) return false;
     const int k = config_.skillBase + position;
-    const PupilRecord record = changeRecord([&](PupilRecord& r) {
+    const auto record = changeRecord([&](PupilRecord& r) {
         const Stat count = right ? Stat::Right : Stat::Wrong;
         r.setStat(k, count, std::min(r.stat(k, count) + 1, kStatLimit));
-        r.setStat(k, Stat::Seconds, toInt16(numericValue(seconds_->text())));
+        if (!right && !rules.wrongStoresSecondsAndDate) return;
+        const double shown = numericValue(seconds_->text());
+        const double stored = right && rules.rightAddsSeconds ? r.stat(k, Stat::Seconds) : 0;
+        r.setStat(k, Stat::Seconds, toInt16(stored + shown));
         r.setAnswerDate(k, toInt16(numericValue(day_->text())),
                         toInt16(numericValue(month_->text())),
                         toInt16(numericValue(year_->text())));
     });
+    if (!record) return false;
 
     if (right) {
         platform().message(this, kRight);
         if (newQuestion) selectSkill();
     } else {
-        platform().message(this, kWrong);
+        platform().message(this, rules.wrongMessage.isEmpty() ? kWrong : rules.wrongMessage);
     }
-    showCounts(record.stat(k, Stat::Right), record.stat(k, Stat::Wrong));
+    showCounts(record->stat(k, Stat::Right), record->stat(k, Stat::Wrong));
+    return true;
 }
 
 void SkillTestWindow::tick() {
@@ -203,6 +225,7 @@ void SkillTestWindow::tick() {
 }
 
 void SkillTestWindow::changePassword() {
+    if (!namesAPupil()) return;
     const QString stored =
         trimSpaces(dataFiles().readPupil(classFileNumber(), recordNumber()).password());
 
