@@ -68,9 +68,10 @@ bool holdsNumber(const QString& text) {
 
 QString numberText(double value) {
     if (value == 0.0) return QStringLiteral("0");
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(qint64(value));
-    // Exponent forms are kept as the platform writes them; plain forms lose trailing zeros.
+    // Whole numbers are written in plain digits however large, never in exponent form,
+    // so that a key or caption reads back as the same number.
+    if (std::isfinite(value) && value == std::floor(value)) return QString::number(value, 'f', 0);
+    // Plain forms lose trailing zeros.
     return QString::number(value, 'g', 15);
 }
 

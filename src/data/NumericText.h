@@ -20,9 +20,9 @@ double numericValue(const QString& text);
 // blanks only, or a text that starts with anything but a number ("abc", "-", ".").
 bool holdsNumber(const QString& text);
 
-// A number as written into captions, boxes and answer keys: whole numbers as plain digits,
-// other values with at most 15 significant digits and no trailing zeros (2/3 gives
-// 0.666666666666667).
+// A number as written into captions, boxes and answer keys: whole numbers as plain digits
+// of any length (10000000 gives "10000000"), other values with at most 15 significant
+// digits and no trailing zeros (2/3 gives 0.666666666666667).
 QString numberText(double value);
 
 // The grade or class a text names: its numeric value when that is a whole number from 1 to 6,

@@ -1,6 +1,7 @@
 #include "login/Windows.h"
 
 #include "login/TeacherMenu.h"
+#include "skilltests/early_grades/EarlyGradeWindows.h"
 #include "skilltests/first_half/Form26.h"
 #include "skilltests/first_half/Form9.h"
 #include "skilltests/frame/SkillTestWindow.h"
@@ -13,14 +14,17 @@ namespace melvarin {
 std::unique_ptr<QDialog> makeFirstHalfWindow(int grade) {
     switch (grade) {
         case 1:
-        case 2:
-        case 3:
         case 5:
             return std::make_unique<SkillTestWindow>(form9Config());
+        case 2:
+            return std::make_unique<SkillTestWindow>(form31Config());
+        case 3:
+            return std::make_unique<SkillTestWindow>(form35Config());
+        case 4:
+            return std::make_unique<SkillTestWindow>(form3Config());
         case 6:
             return std::make_unique<SkillTestWindow>(form26Config());
         default:
-            // No first-half window serves grade 4 from the login.
             return nullptr;
     }
 }

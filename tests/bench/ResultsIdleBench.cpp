@@ -1,6 +1,8 @@
 // What a class results window costs while it stands open: run by hand, prints its figures.
 //
-//   bench_results_idle [seconds]
+//   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build --target bench_results_idle
+//   ./build/tests/bench_results_idle [seconds]
 //
 // It lays out a full class (51 pupils, 40 skills) in a temporary folder and measures, for the
 // grade-5 results window with that class chosen:

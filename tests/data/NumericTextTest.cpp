@@ -76,9 +76,20 @@ TEST(NumberText, PlatformDefaultTextOfANumber) {
                         {2.0 / 3, "0.666666666666667"},
                         {1.0 / 7, "0.142857142857143"},
                         {6.571, "6.571"},
-                        {123456789012.0, "123456789012"}};
+                        {123456789012.0, "123456789012"},
+                        {10000000, "10000000"},
+                        {1e15, "1000000000000000"},
+                        {-1e16, "-10000000000000000"},
+                        {1e20, "100000000000000000000"}};
     for (const Row& row : rows)
         EXPECT_EQ(numberText(row.value), QString::fromLatin1(row.text)) << row.text;
+}
+
+TEST(NumberText, WholeNumbersReadBackAsTheSameNumber) {
+    // Whole numbers never take an exponent form, which the leading-number reading would
+    // cut at the "e" (1e+16 would read back as 1).
+    for (double v : {10000000.0, 9999999.0, 1e15, 1e16 + 2, 123456789012345678.0, 1e22})
+        EXPECT_EQ(numericValue(numberText(v)), v) << numberText(v).toStdString();
 }
 
 TEST(Rounding, HalvesGoToEven) {

@@ -114,8 +114,8 @@ TEST(PupilLogin, RoutesEachGradeToItsTestWindow) {
         int grade;
         const char* firstHalf;  // null: no window opens
     };
-    const Row rows[] = {{1, "Form9"}, {2, "Form9"}, {3, "Form9"},
-                        {4, nullptr}, {5, "Form9"}, {6, "Form26"}};
+    const Row rows[] = {{1, "Form9"}, {2, "Form31"}, {3, "Form35"},
+                        {4, "Form3"}, {5, "Form9"},  {6, "Form26"}};
     for (const Row& row : rows) {
         for (const char* button : {"Command6", "Command7"}) {
             SCOPED_TRACE(QStringLiteral("grade %1, %2").arg(row.grade).arg(button).toStdString());

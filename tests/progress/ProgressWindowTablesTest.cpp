@@ -3,10 +3,13 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ProgressFixtures.h"
+#include "data/TextUtil.h"
 #include "progress/ProgressWindows.h"
 #include "skilltests/frame/SkillTestWindow.h"
+#include "skilltests/second_half/Form19.h"
 #include "support/TestWindowLogin.h"
 
 using namespace melvarin;
@@ -100,4 +103,20 @@ TEST(ProgressWindowTables, EachTestWindowOpensItsProgressWindows) {
         EXPECT_EQ(env.fake.modalWindows, QStringList({QLatin1String(t.name), QLatin1String(t.level),
                                                       QLatin1String(t.mastery)}));
     }
+}
+
+// The grade-4 second-half window, which the login window opens for no grade of its lists,
+// handed its pupil as the login window would.
+TEST(ProgressWindowTables, TheGradeFourSecondHalfWindowOpensItsProgressWindows) {
+    TestEnvironment env;
+    env.addSkills(4, skillTexts(40));
+    env.addPupils(4, 1, {TestEnvironment::pupil({QStringLiteral("سعد")}, "1111")});
+    SkillTestWindow w(form19Config());
+    child<QTimer>(&w, QStringLiteral("t"))->stop();
+    handOver(&w, QStringLiteral("سعد"), QStringLiteral("4"), QStringLiteral("1"),
+             paddedRecordNumber(1));
+    child<QPushButton>(&w, QStringLiteral("Command11"))->click();
+    child<QPushButton>(&w, QStringLiteral("Command15"))->click();
+    EXPECT_EQ(env.fake.modalWindows,
+              QStringList({QStringLiteral("Form13"), QStringLiteral("Form20")}));
 }

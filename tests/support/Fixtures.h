@@ -44,6 +44,12 @@ inline bool showsWholeText(const QLabel* label) {
     return label->heightForWidth(label->width()) <= label->height();
 }
 
+// Whether a digit box is painted the bright green of an asked digit.
+inline bool isGreen(const QLabel* digit) {
+    return digit->autoFillBackground() &&
+           digit->palette().color(QPalette::Window) == QColor(0, 255, 0);
+}
+
 // Little-endian fields of raw record bytes, read here apart from the record classes.
 inline qint16 i16At(const QByteArray& b, int offset) {
     return qFromLittleEndian<qint16>(b.constData() + offset);

@@ -41,9 +41,11 @@ Verdict MultiplicationPropertiesFrame::judge(QuestionContext&) {
     return verdictOf(question_.isRight(answer_->text()));
 }
 
-LongMultiplicationFrame::LongMultiplicationFrame(QWidget* parent) : QuestionFrameOf(parent) {
-    setUpQuestionFrame(this, QStringLiteral("f1"));
-    placeRow({makeWord(this, QStringLiteral("Label10"),
+LongMultiplicationFrame::LongMultiplicationFrame(QWidget* parent,
+                                                 const LongMultiplicationKind& kind)
+    : QuestionFrameOf(parent), numbers_(kind.numbers) {
+    setUpQuestionFrame(this, QLatin1String(kind.frame));
+    placeRow({makeWord(this, QLatin1String(kind.instruction),
                        QStringLiteral("اضرب العددين بورقه خارجيه ثم اكتب الجواب"))},
              kQuestionRightEdge, kTitleRow);
     // Written as on paper: the factors one above the other, the sign beside the second,
@@ -52,17 +54,17 @@ LongMultiplicationFrame::LongMultiplicationFrame(QWidget* parent) : QuestionFram
     first_->move(twips(5880), twips(1560));
     second_ = makeNumberLabel(this, arrayName(QStringLiteral("a"), 1), 1815);
     second_->move(twips(5880), twips(2160));
-    makeWord(this, QStringLiteral("Label2"), QStringLiteral("x"))->move(twips(5400), twips(2220));
+    makeWord(this, QLatin1String(kind.times), QStringLiteral("x"))->move(twips(5400), twips(2220));
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setGeometry(twipsRect(5280, 2760, 2520, 60));
-    makeWord(this, QStringLiteral("Label3"), QStringLiteral("="))->move(twips(7920), twips(3000));
-    answer_ = makeTextBox(this, QStringLiteral("Te1"), 5880, 2940, 1815, 495);
-    addAnswerButton(QStringLiteral("Command2"), kAnswerButtonLeft, kAnswerButtonTop);
+    makeWord(this, QLatin1String(kind.equals), QStringLiteral("="))->move(twips(7920), twips(3000));
+    answer_ = makeTextBox(this, QLatin1String(kind.answer), 5880, 2940, 1815, 495);
+    addAnswerButton(QLatin1String(kind.button), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void LongMultiplicationFrame::generate(QuestionContext& context) {
-    question_ = LongMultiplicationQuestion::generate(context.pool, context.random);
+    question_ = LongMultiplicationQuestion::generate(context.pool, context.random, numbers_);
     showNumber(first_, question_.first);
     showNumber(second_, question_.second);
 }
@@ -71,25 +73,27 @@ Verdict LongMultiplicationFrame::judge(QuestionContext&) {
     return verdictOf(question_.isRight(answer_->text()));
 }
 
-DivisionWithRemainderFrame::DivisionWithRemainderFrame(QWidget* parent) : QuestionFrameOf(parent) {
-    setUpQuestionFrame(this, QStringLiteral("f2"));
+DivisionWithRemainderFrame::DivisionWithRemainderFrame(QWidget* parent, const DivisionKind& kind)
+    : QuestionFrameOf(parent), numbers_(kind.numbers) {
+    setUpQuestionFrame(this, QLatin1String(kind.frame));
     placeRow(
-        {makeWord(this, QStringLiteral("Label11"),
+        {makeWord(this, QLatin1String(kind.instruction),
                   QStringLiteral("اقسم العددين بورقه خارجيه ثم اكتب  خارج القسمه والباقي ان وجد"))},
         kQuestionRightEdge, kTitleRow);
-    divisor_ = makeNumberLabel(this, arrayName(QStringLiteral("a"), 2));
-    dividend_ = makeNumberLabel(this, arrayName(QStringLiteral("a"), 3));
-    quotient_ = makeAnswerBox(this, QStringLiteral("te2"));
-    remainder_ = makeAnswerBox(this, QStringLiteral("te3"));
-    placeRow({dividend_, makeWord(this, QStringLiteral("Label8"), QStringLiteral("÷")), divisor_,
-              makeWord(this, QStringLiteral("Label7"), QStringLiteral("=")), quotient_,
-              makeWord(this, QStringLiteral("Label9"), QStringLiteral("والباقي")), remainder_},
-             kQuestionRightEdge, 2280);
-    addAnswerButton(QStringLiteral("Command3"), kAnswerButtonLeft, kAnswerButtonTop);
+    divisor_ = makeNumberLabel(this, QLatin1String(kind.divisor));
+    dividend_ = makeNumberLabel(this, QLatin1String(kind.dividend));
+    quotient_ = makeAnswerBox(this, QLatin1String(kind.quotient));
+    remainder_ = makeAnswerBox(this, QLatin1String(kind.remainder));
+    placeRow(
+        {dividend_, makeWord(this, QLatin1String(kind.divide), QStringLiteral("÷")), divisor_,
+         makeWord(this, QLatin1String(kind.equals), QStringLiteral("=")), quotient_,
+         makeWord(this, QLatin1String(kind.andRemainder), QStringLiteral("والباقي")), remainder_},
+        kQuestionRightEdge, 2280);
+    addAnswerButton(QLatin1String(kind.button), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void DivisionWithRemainderFrame::generate(QuestionContext& context) {
-    question_ = DivisionWithRemainderQuestion::generate(context.pool, context.random);
+    question_ = DivisionWithRemainderQuestion::generate(context.pool, context.random, numbers_);
     showNumber(divisor_, question_.divisor);
     showNumber(dividend_, question_.dividend);
 }
@@ -98,33 +102,36 @@ Verdict DivisionWithRemainderFrame::judge(QuestionContext&) {
     return verdictOf(question_.isRight(quotient_->text(), remainder_->text()));
 }
 
-DivisionCheckFrame::DivisionCheckFrame(QWidget* parent) : QuestionFrameOf(parent) {
-    setUpQuestionFrame(this, QStringLiteral("F8"));
-    numbers_ = makeNumberLabels(this, QStringLiteral("af6"), 0, 5);
+DivisionCheckFrame::DivisionCheckFrame(QWidget* parent, const DivisionCheckKind& kind)
+    : QuestionFrameOf(parent), numbers_(kind.numbers) {
+    setUpQuestionFrame(this, QLatin1String(kind.frame));
+    numberLabels_ = makeNumberLabels(this, QLatin1String(kind.labels), 0, 5);
     boxes_ = makeAnswerBoxes(this, QStringLiteral("Tf"), 3);
-    placeRow({makeWord(this, QStringLiteral("Label30"), QStringLiteral("اذكان ")), numbers_[0],
-              makeWord(this, QStringLiteral("Label28"), QStringLiteral("÷")), numbers_[1],
-              makeWord(this, QStringLiteral("Label27"), QStringLiteral("=")), numbers_[3],
-              makeWord(this, QStringLiteral("Label36"), QStringLiteral("والباقي")), numbers_[2]},
+    const auto word = [&](int i, const QString& text) {
+        return makeWord(this, QLatin1String(kind.words[i]), text);
+    };
+    const auto leftToRight = [&](int i, const QString& text) {
+        return makeLeftToRight(this, QLatin1String(kind.words[i]), text);
+    };
+    placeRow({word(0, QStringLiteral("اذكان ")), numberLabels_[0], word(1, QStringLiteral("÷")),
+              numberLabels_[1], word(2, QStringLiteral("=")), numberLabels_[3],
+              word(3, QStringLiteral("والباقي")), numberLabels_[2]},
              kQuestionRightEdge, 1320);
-    placeRow({makeWord(this, QStringLiteral("Label29"), QStringLiteral("فأن"))}, kQuestionRightEdge,
-             2400);
-    placeRow({makeLeftToRight(this, QStringLiteral("Label33"), QStringLiteral(")")), numbers_[4],
-              makeWord(this, QStringLiteral("Label31"), QStringLiteral("×")), boxes_[1],
-              makeLeftToRight(this, QStringLiteral("Label34"), QStringLiteral("(")),
-              makeWord(this, QStringLiteral("Label35"), QStringLiteral("+")), boxes_[2],
-              makeWord(this, QStringLiteral("Label32"), QStringLiteral("=")), boxes_[0]},
+    placeRow({word(4, QStringLiteral("فأن"))}, kQuestionRightEdge, 2400);
+    placeRow({leftToRight(5, QStringLiteral(")")), numberLabels_[4], word(6, QStringLiteral("×")),
+              boxes_[1], leftToRight(7, QStringLiteral("(")), word(8, QStringLiteral("+")),
+              boxes_[2], word(9, QStringLiteral("=")), boxes_[0]},
              kQuestionRightEdge - 600, 3240);
-    addAnswerButton(QStringLiteral("Command8"), kAnswerButtonLeft, kAnswerButtonTop);
+    addAnswerButton(QLatin1String(kind.button), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void DivisionCheckFrame::generate(QuestionContext& context) {
-    question_ = DivisionCheckQuestion::generate(context.pool, context.random);
-    showNumber(numbers_[0], question_.dividend);
-    showNumber(numbers_[1], question_.divisor);
-    showNumber(numbers_[2], question_.remainder);
-    showNumber(numbers_[3], question_.quotient);
-    showNumber(numbers_[4], question_.quotient);
+    question_ = DivisionCheckQuestion::generate(context.pool, context.random, numbers_);
+    showNumber(numberLabels_[0], question_.dividend);
+    showNumber(numberLabels_[1], question_.divisor);
+    showNumber(numberLabels_[2], question_.remainder);
+    showNumber(numberLabels_[3], question_.quotient);
+    showNumber(numberLabels_[4], question_.quotient);
 }
 
 Verdict DivisionCheckFrame::judge(QuestionContext&) {

@@ -9,15 +9,13 @@
 
 namespace melvarin {
 
-namespace {
-// Takes the next number of a fresh arrangement of lo..hi and moves on by `advance`.
-int takeFrom(ShufflePool& pool, Random& random, int lo, int hi, int advance = 1) {
-    pool.shuffle(lo, hi, random);
+int takeFrom(ShufflePool& pool, Random& random, const PoolDraw& draw, int advance) {
+    pool.shuffle(draw.lo, draw.hi, random);
+    if (pool.shuffleIndex > draw.restartAbove) pool.shuffleIndex = 0;
     const int n = pool.take();
     pool.shuffleIndex += advance;
     return n;
 }
-}  // namespace
 
 const QString& MultiplicationPropertiesQuestion::caption(int i) {
     static const QString captions[kExpressions] = {
@@ -43,13 +41,16 @@ bool MultiplicationPropertiesQuestion::isRight(const QString& typed) const {
     return numericValue(typed) == result(shown);
 }
 
-LongMultiplicationQuestion LongMultiplicationQuestion::generate(ShufflePool& pool, Random& random) {
-    pool.shuffle(100, 999, random);
+LongMultiplicationQuestion LongMultiplicationQuestion::generate(
+    ShufflePool& pool, Random& random, const MultiplicationNumbers& numbers) {
     LongMultiplicationQuestion q;
-    q.first = pool.take();
-    ++pool.shuffleIndex;
-    q.second = pool.take();
-    ++pool.shuffleIndex;
+    q.first = takeFrom(pool, random, numbers.first);
+    if (numbers.secondShuffled) {
+        q.second = takeFrom(pool, random, numbers.second);
+    } else {
+        q.second = pool.take();
+        ++pool.shuffleIndex;
+    }
     return q;
 }
 
@@ -57,11 +58,11 @@ bool LongMultiplicationQuestion::isRight(const QString& typed) const {
     return numericValue(typed) == double(second) * double(first);
 }
 
-DivisionWithRemainderQuestion DivisionWithRemainderQuestion::generate(ShufflePool& pool,
-                                                                      Random& random) {
+DivisionWithRemainderQuestion DivisionWithRemainderQuestion::generate(
+    ShufflePool& pool, Random& random, const DivisionNumbers& numbers) {
     DivisionWithRemainderQuestion q;
-    q.divisor = takeFrom(pool, random, 10, 99);
-    q.dividend = takeFrom(pool, random, 1000, 9999);
+    q.divisor = takeFrom(pool, random, numbers.divisor);
+    q.dividend = takeFrom(pool, random, numbers.dividend);
     return q;
 }
 
@@ -76,10 +77,11 @@ bool DivisionWithRemainderQuestion::isRight(const QString& quotient,
     return q * divisor + r == dividend;
 }
 
-DivisionCheckQuestion DivisionCheckQuestion::generate(ShufflePool& pool, Random& random) {
+DivisionCheckQuestion DivisionCheckQuestion::generate(ShufflePool& pool, Random& random,
+                                                      const DivisionNumbers& numbers) {
     DivisionCheckQuestion q;
-    q.divisor = takeFrom(pool, random, 10, 99);
-    q.dividend = takeFrom(pool, random, 1000, 9999);
+    q.divisor = takeFrom(pool, random, numbers.divisor);
+    q.dividend = takeFrom(pool, random, numbers.dividend);
     q.quotient = q.dividend / q.divisor;
     q.remainder = q.dividend % q.divisor;
     return q;
@@ -91,10 +93,10 @@ int DivisionCheckQuestion::firstWrongBox(const QStringList& typed) const {
 
 QuotientEstimateQuestion QuotientEstimateQuestion::generate(ShufflePool& pool, Random& random) {
     QuotientEstimateQuestion q;
-    q.divisor = takeFrom(pool, random, 10, 99);
+    q.divisor = takeFrom(pool, random, {10, 99});
     q.roundedDivisor = roundHalfEven(roundHalfUp(q.divisor, -1));
     // The dividend is the last number of the question: the place stays for the next one.
-    q.dividend = takeFrom(pool, random, 1000, 9999, 0);
+    q.dividend = takeFrom(pool, random, {1000, 9999}, 0);
     q.roundedDividend = roundHalfEven(roundHalfUp(q.dividend, -3));
     q.quotient = q.roundedDividend / q.roundedDivisor;
     q.remainder = q.roundedDividend % q.roundedDivisor;

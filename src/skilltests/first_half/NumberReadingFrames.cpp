@@ -65,37 +65,45 @@ Verdict NumberFromWordsFrame::judge(QuestionContext&) {
     return judgeNumberFromWords(question_, answer_->text());
 }
 
-PlaceValueChoiceFrame::PlaceValueChoiceFrame(QWidget* parent) : QuestionFrame(parent) {
+std::vector<PlaceOption> grade5PlaceOptions() {
+    // Each cell of the grid names the place whose option it holds.
+    constexpr int grid[3][3] = {{0, 5, 6}, {3, 1, 7}, {4, 8, 2}};
+    constexpr int columnLeft[3] = {6120, 4080, 2040};  // right, middle, left
+    std::vector<PlaceOption> options;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const int place = grid[row][column];
+            options.push_back(
+                {place, columnLeft[column], 1080 + 720 * row, place, 1620, placeNames().at(place)});
+        }
+    return options;
+}
+
+PlaceValueChoiceFrame::PlaceValueChoiceFrame(QWidget* parent, const PlaceValueLayout& layout)
+    : QuestionFrame(parent), shape_(layout.shape) {
     setupKindFrame(this, QStringLiteral("F5"));
     makeCentredAt(this, QStringLiteral("Label14"),
                   QStringLiteral("اختر القيمه المنزليه الصحيحه لرقم الملون في العدد"),
                   kInstructionPlace);
-    digits_ = makeDigitRow(this, QStringLiteral("ss"), 0, 9, 9600, 1080);
-    addAnswerButton(QStringLiteral("Command5"), 7920, 1920);
-
-    // The grid does not follow the places: each cell names the place whose option it holds.
-    constexpr int grid[3][3] = {{0, 5, 6}, {3, 1, 7}, {4, 8, 2}};
-    constexpr int columnLeft[3] = {6120, 4080, 2040};  // right, middle, left
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const int place = grid[row][column];
-            options_[place] = makeCaptionedOption(this, arrayName("o", place),
-                                                  arrayName("ll", place), placeNames().at(place),
-                                                  columnLeft[column], 1080 + 720 * row, 1620);
-        }
-    }
+    digits_ = makeDigitRow(this, QStringLiteral("ss"), 0, shape_.count, layout.unitsLeft, 1080);
+    const QRect& b = layout.buttonRect;
+    addAnswerButton(QStringLiteral("Command5"), b.x(), b.y(), b.width(), b.height());
+    for (const PlaceOption& o : layout.options)
+        options_.append(
+            {o.place, makeCaptionedOption(this, arrayName("o", o.place), arrayName("ll", o.label),
+                                          o.name, o.left, o.top, o.labelWidth)});
 }
 
 void PlaceValueChoiceFrame::generate(QuestionContext& context) {
     show();
-    question_ = generatePlaceValueChoice(context.random);
+    question_ = generatePlaceValueChoice(context.random, shape_);
     showDigitRow(digits_, question_.row);
 }
 
 Verdict PlaceValueChoiceFrame::judge(QuestionContext&) {
     int chosen = -1;
-    for (int i = 0; i < 9; ++i)
-        if (options_[i]->isChecked()) chosen = i;
+    for (const auto& [place, option] : options_)
+        if (option->isChecked()) chosen = place;
     return judgePlaceValueChoice(question_, chosen);
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "skilltests/first_half/NumberReadingQuestions.h"
 #include "skilltests/frame/QuestionFrame.h"
@@ -54,19 +56,42 @@ private:
     QLineEdit* answer_;
 };
 
+// The option of one place: its mark o(place) at (left, top) and the place's name in the
+// label ll(label) just left of it, `labelWidth` wide (twips).
+struct PlaceOption {
+    int place;
+    int left;
+    int top;
+    int label;
+    int labelWidth;
+    QString name;
+};
+// The grade-5 window's nine options, three columns of three that do not follow the places.
+std::vector<PlaceOption> grade5PlaceOptions();
+
+// Where a window puts the controls of its place-value frame F5, and the row it draws.
+// Places in twips; the default is the grade-5 window's.
+struct PlaceValueLayout {
+    DigitRowShape shape;
+    int unitsLeft = 9600;
+    QRect buttonRect{7920, 1920, 1695, 615};
+    std::vector<PlaceOption> options = grade5PlaceOptions();
+};
+
 // Frame F5: the place of the coloured digit, chosen among the place names.
 class PlaceValueChoiceFrame : public QuestionFrame {
     Q_OBJECT
 public:
-    explicit PlaceValueChoiceFrame(QWidget* parent = nullptr);
+    explicit PlaceValueChoiceFrame(QWidget* parent = nullptr, const PlaceValueLayout& layout = {});
     void generate(QuestionContext& context) override;
     Verdict judge(QuestionContext& context) override;
     const PlaceValueChoiceQuestion& question() const { return question_; }
 
 private:
+    DigitRowShape shape_;
     PlaceValueChoiceQuestion question_;
     QList<QLabel*> digits_;
-    std::array<QRadioButton*, 9> options_;
+    QList<std::pair<int, QRadioButton*>> options_;  // by place
 };
 
 // Where a window puts the controls of its digit-value frame, and the row it draws. Places

@@ -94,6 +94,7 @@ QLineEdit* QuestionFrame::firstUnansweredBox() {
 }
 
 Verdict QuestionFrame::answer(QuestionContext& context) {
+    answerPressed();
     if (QLineEdit* box = firstUnansweredBox()) {
         box->setFocus();
         platform().message(context.window, kUnansweredMessage);

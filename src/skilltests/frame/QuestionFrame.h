@@ -21,6 +21,16 @@ struct QuestionContext {
 };
 
 enum class Verdict { Right, Wrong, Refused };
+
+// How a kind's answers are written to the pupil's record and reported. Most kinds take the
+// defaults: every answer stores its seconds and date, replacing those before.
+struct AnswerRecording {
+    bool wrongStoresSecondsAndDate = true;
+    // A right answer adds its seconds to those stored for the skill.
+    bool rightAddsSeconds = false;
+    // What a wrong answer is told; empty for the usual message.
+    QString wrongMessage;
+};
 inline Verdict verdictOf(bool right) {
     return right ? Verdict::Right : Verdict::Wrong;
 }
@@ -81,6 +91,10 @@ public:
     // Whether a right answer brings a new question of the kind (most do); a kind that
     // keeps its question on screen until the skill is chosen again says false.
     virtual bool newQuestionAfterRight() const { return true; }
+    virtual AnswerRecording recording() const { return {}; }
+    // Called once a judged answer has been written and reported, after the new question
+    // that follows a right one.
+    virtual void answerRecorded(bool right) { Q_UNUSED(right); }
 
     // Every answer box emptied (or back to its starting answer), every choice cleared.
     void clearAnswers();
@@ -89,6 +103,8 @@ public:
     // The press of the answer button: refused as told above while a box is unanswered,
     // otherwise the kind's judge().
     Verdict answer(QuestionContext& context);
+    // Called first on every press, before the answer is refused or judged.
+    virtual void answerPressed() {}
 
 signals:
     // The frame's answer button was pressed.

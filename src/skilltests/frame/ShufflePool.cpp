@@ -1,5 +1,6 @@
 #include "skilltests/frame/ShufflePool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,6 +9,10 @@
 namespace melvarin {
 
 void ShufflePool::shuffle(int lo, int hi, Random& random) {
+    if (bounds_ == ShuffleBounds::Short) {
+        lo = std::clamp(lo, -32768, 32767);
+        hi = std::clamp(hi, -32768, 32767);
+    }
     lo_ = lo;
     hi_ = hi;
     values_.resize(hi - lo + 1);
@@ -15,8 +20,9 @@ void ShufflePool::shuffle(int lo, int hi, Random& random) {
     random.reseed();
     for (int i = lo; i <= hi; ++i) {
         const double r = random.next();
-        // Exact in double: r has 24 bits, hi - lo at most 16.
-        const int j = int(std::nearbyint(r * double(hi - lo) + double(lo)));
+        // r has 24 bits, so the product is exact for every span up to 29 bits, the
+        // millions included.
+        const int j = int(std::nearbyint(r * (double(hi) - double(lo)) + double(lo)));
         std::swap(values_[i - lo], values_[j - lo]);
     }
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
@@ -47,7 +48,7 @@ QLineEdit* makeDateBox(QWidget* parent, const QString& name, int left, int width
 }  // namespace
 
 SkillTestWindow::SkillTestWindow(const SkillTestConfig& config, QWidget* parent)
-    : QDialog(parent), config_(config) {
+    : QDialog(parent), config_(config), pool_(config.shuffleBounds) {
     setupWindow(this, config_.name, config_.caption, 12600, kQuestionTop + kQuestionHeight + 240);
 
     auto* changePasswordButton = makeButton(
@@ -131,8 +132,16 @@ int SkillTestWindow::recordNumber() const {
     return roundHalfEven(numericValue(record_->text()));
 }
 
+bool SkillTestWindow::namesAPupil() const {
+    if (wholeOneToSix(grade_->text()) == 0 || wholeOneToSix(class_->text()) == 0) return false;
+    const double rec = numericValue(record_->text());
+    return rec >= 1 && rec == std::floor(rec) &&
+           rec <= dataFiles().wholeRecordCount(classFileNumber());
+}
+
 std::optional<PupilRecord> SkillTestWindow::changeRecord(
     const std::function<void(PupilRecord&)>& change) {
+    if (!namesAPupil()) return std::nullopt;
     PupilRecord written;
     const RecordStatus status =
         dataFiles().changePupil(classFileNumber(), recordNumber(), change, &written);
@@ -187,18 +196,27 @@ void SkillTestWindow::answer(QuestionFrame* frame) {
     QuestionContext ctx = context();
     const Verdict verdict = frame->answer(ctx);
     if (verdict == Verdict::Refused) return;
-    recordAnswer(verdict == Verdict::Right, frame->newQuestionAfterRight());
+    const bool right = verdict == Verdict::Right;
+    if (recordAnswer(right, frame->newQuestionAfterRight(), frame->recording()))
+        frame->answerRecorded(right);
 }
 
 void SkillTestWindow::recordAnswer(bool right, bool newQuestion) {
+    recordAnswer(right, newQuestion, AnswerRecording{});
+}
+
+bool SkillTestWindow::recordAnswer(bool right, bool newQuestion, const AnswerRecording& rules) {
     const int position = skills_->currentIndex();
-    if (position < 0) return;
+    if (position < 0) return false;
     const int k = config_.skillBase + position;
     const bool next = right && newQuestion;
     const std::optional<PupilRecord> record = changeRecord([&](PupilRecord& r) {
         const Stat count = right ? Stat::Right : Stat::Wrong;
         r.setStat(k, count, std::min(r.stat(k, count) + 1, kStatLimit));
-        r.setStat(k, Stat::Seconds, toInt16(numericValue(seconds_->text())));
+        if (!right && !rules.wrongStoresSecondsAndDate) return;
+        const double shown = numericValue(seconds_->text());
+        const double stored = right && rules.rightAddsSeconds ? r.stat(k, Stat::Seconds) : 0;
+        r.setStat(k, Stat::Seconds, toInt16(stored + shown));
         r.setAnswerDate(k, toInt16(numericValue(day_->text())),
                         toInt16(numericValue(month_->text())),
                         toInt16(numericValue(year_->text())));
@@ -208,15 +226,16 @@ void SkillTestWindow::recordAnswer(bool right, bool newQuestion) {
     });
     // Not saved: the pupil has been told so; the counts shown stay what the file holds and
     // the question stays for another try.
-    if (!record) return;
+    if (!record) return false;
 
     if (right) {
         platform().message(this, kRight);
         if (next) showNewQuestion(position, *record);
     } else {
-        platform().message(this, kWrong);
+        platform().message(this, rules.wrongMessage.isEmpty() ? kWrong : rules.wrongMessage);
     }
     showCounts(record->stat(k, Stat::Right), record->stat(k, Stat::Wrong));
+    return true;
 }
 
 void SkillTestWindow::tick() {
@@ -225,6 +244,7 @@ void SkillTestWindow::tick() {
 }
 
 void SkillTestWindow::changePassword() {
+    if (!namesAPupil()) return;
     const std::optional<PupilRecord> current =
         dataFiles().readPupil(classFileNumber(), recordNumber());
     if (!current) {

@@ -25,6 +25,12 @@ template <class Frame>
 QuestionFrame* kind(QWidget* parent) {
     return new Frame(parent);
 }
+// The factory of a kind whose frame takes its window's constants as well:
+// `kindWith<OrderNumbersFrame, kWholeOrder>`.
+template <class Frame, const auto& Constants>
+QuestionFrame* kindWith(QWidget* parent) {
+    return new Frame(parent, Constants);
+}
 
 // What sets one test window apart from the others.
 struct SkillTestConfig {
@@ -37,6 +43,7 @@ struct SkillTestConfig {
     QString levelWindow;             // the pupil-level window "مستواي" opens
     QString masteryWindow;           // the class-mastery window the results button opens
     bool acceptsMasterCode = false;  // the password change takes the master code as well
+    ShuffleBounds shuffleBounds = ShuffleBounds::Short;  // width of the bounds of its shuffle
     // The question kind of each skill list position; an empty entry (and every position past
     // the end) serves no question.
     std::vector<KindFactory> kinds;
@@ -59,6 +66,8 @@ public:
     // Records an answer of the chosen skill; after a right one a new question follows when
     // `newQuestion` is set.
     void recordAnswer(bool right, bool newQuestion = true);
+    // The same by the recording rules of a kind; false when nothing could be recorded.
+    bool recordAnswer(bool right, bool newQuestion, const AnswerRecording& rules);
     // One second of the counter (the timer `t` calls it every second).
     void tick();
     void changePassword();
@@ -95,7 +104,11 @@ private:
     void clearCurrentSkill();
     // Reads the pupil's record, applies `change` and writes it back at once, the record
     // locked throughout; gives the record as written, or tells the pupil it was not saved.
+    // Nothing is read or written, and nothing is given, when the hand-over names no class
+    // file or no record of it.
     std::optional<PupilRecord> changeRecord(const std::function<void(PupilRecord&)>& change);
+    // Whether the hidden labels name a record of a class file.
+    bool namesAPupil() const;
     QuestionContext context();
 
     SkillTestConfig config_;

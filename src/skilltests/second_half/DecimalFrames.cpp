@@ -114,8 +114,8 @@ Verdict DecimalPlaceValueFrame::judge(QuestionContext&) {
     return verdictOf(judgeDecimalPlaceValue(question_, chosen));
 }
 
-OrderNumbersFrame::OrderNumbersFrame(QWidget* parent)
-    : AnswerBoxesFrame(parent, QStringLiteral("f10"), false) {
+OrderNumbersFrame::OrderNumbersFrame(QWidget* parent, const NumberKind& kind)
+    : AnswerBoxesFrame(parent, QLatin1String(kind.frame), false), range_(kind.range) {
     makeLabel(this, QStringLiteral("Label16"), QStringLiteral("رتب الاعداد ترتيبا تصاعديا"), 1200,
               480, 10560, 495);
     makeLabel(this, QStringLiteral("Label20"), QStringLiteral("<==="), 10080, 1200, 1215, 495);
@@ -125,38 +125,38 @@ OrderNumbersFrame::OrderNumbersFrame(QWidget* parent)
                                      1800, 1695, 375);
         boxes_ << makeTextBox(this, arrayName(QStringLiteral("tta"), i), left, 2400, 1695, 495);
     }
-    addAnswerButton(QStringLiteral("Command14"), 1200, 2340);
+    addAnswerButton(QLatin1String(kind.button), 1200, 2340);
 }
 
 void OrderNumbersFrame::generate(QuestionContext& context) {
     show();
-    const OrderNumbersQuestion q = makeOrderNumbers(context.random);
+    const OrderNumbersQuestion q = makeOrderNumbers(context.random, range_);
     showQuestion({q.shown.begin(), q.shown.end()}, q.keys);
 }
 
-RoundNumbersFrame::RoundNumbersFrame(QWidget* parent)
-    : AnswerBoxesFrame(parent, QStringLiteral("F9"), false) {
-    const char16_t* titles[] = {u"قرب العدد لاقرب عدد صحيح", u"قرب العدد لاقرب جزء من عشره"};
-    const char* titleNames[] = {"Label11", "Label2_49"};
-    for (int i = 0; i < 2; ++i) {
+RoundNumbersFrame::RoundNumbersFrame(QWidget* parent, const RoundingKind& kind)
+    : AnswerBoxesFrame(parent, QLatin1String(kind.frame), false), rows_(kind.rows) {
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        const RoundingRow& row = rows_[i];
         const int top = 1200 + i * 840;
-        makeLabel(this, QLatin1String(titleNames[i]), QString::fromUtf16(titles[i]), 7200, top,
+        makeLabel(this, QLatin1String(row.titleName), QString::fromUtf16(row.title), 7200, top,
                   4320, 495);
         numbers_ << makeLabel(this, arrayName(QStringLiteral("af"), i), QString(), 5640, top, 1335,
                               495);
-        boxes_ << makeTextBox(this, arrayName(QStringLiteral("Te1"), i), 4080, top, 1335, 495);
+        boxes_ << makeTextBox(this, arrayName(QStringLiteral("Te1"), row.box), 4080, top, 1335,
+                              495);
     }
-    addAnswerButton(QStringLiteral("Command13"), 1200, 1560);
+    addAnswerButton(QLatin1String(kind.button), 1200, 1560);
 }
 
 void RoundNumbersFrame::generate(QuestionContext& context) {
     show();
-    const RoundNumbersQuestion q = makeRoundNumbers(context.pool, context.random);
-    showQuestion({q.shown.begin(), q.shown.end()}, q.keys);
+    const RoundNumbersQuestion q = makeRoundNumbers(context.pool, context.random, rows_);
+    showQuestion(q.shown, q.keys);
 }
 
-SumAndDifferenceFrame::SumAndDifferenceFrame(QWidget* parent)
-    : AnswerBoxesFrame(parent, QStringLiteral("f11"), true) {
+SumAndDifferenceFrame::SumAndDifferenceFrame(QWidget* parent, const NumberKind& kind)
+    : AnswerBoxesFrame(parent, QLatin1String(kind.frame), true), range_(kind.range) {
     // Right column the sum, left column the difference, each written as on paper.
     struct Column {
         const char* title;
@@ -186,14 +186,16 @@ SumAndDifferenceFrame::SumAndDifferenceFrame(QWidget* parent)
         boxes_ << makeTextBox(this, arrayName(QStringLiteral("Te6"), c), left + 480, 2640, 2400,
                               495);
     }
-    addAnswerButton(QStringLiteral("Command5"), 5160, 3720);
+    addAnswerButton(QLatin1String(kind.button), 5160, 3720);
 }
 
 void SumAndDifferenceFrame::generate(QuestionContext& context) {
     show();
-    const SumAndDifferenceQuestion q = makeSumAndDifference(context.random);
+    const SumAndDifferenceQuestion q = makeSumAndDifference(context.random, range_);
     showQuestion({q.shown.begin(), q.shown.end()}, q.keys);
-    for (QLabel* number : numbers_) alignOnThePoint(number);
+    // Whole numbers stand units over units by their right edges already.
+    if (range_.thousandths)
+        for (QLabel* number : numbers_) alignOnThePoint(number);
 }
 
 }  // namespace melvarin

@@ -45,29 +45,57 @@ private:
     DecimalPlaceValueQuestion question_;
 };
 
-// Frame `f10`: four numbers `am` to be written in ascending order into `tta`, the smallest
-// in the rightmost box.
+// What sets a window's copy of a number kind apart: its frame's and answer button's names
+// and the numbers it draws.
+struct NumberKind {
+    const char* frame;
+    const char* button;
+    NumberRange range;
+};
+inline constexpr NumberKind kDecimalOrder{"f10", "Command14", kDecimalsToOrder};
+inline constexpr NumberKind kDecimalSums{"f11", "Command5", kDecimalsToAdd};
+
+struct RoundingKind {
+    const char* frame;
+    const char* button;
+    const std::vector<RoundingRow>& rows;
+};
+inline const RoundingKind kDecimalRoundingKind{"F9", "Command13", kDecimalRounding};
+
+// Four numbers `am` to be written in ascending order into `tta`, the smallest in the
+// rightmost box (frame `f10` in the second half).
 class OrderNumbersFrame : public AnswerBoxesFrame {
     Q_OBJECT
 public:
-    explicit OrderNumbersFrame(QWidget* parent);
+    explicit OrderNumbersFrame(QWidget* parent, const NumberKind& kind = kDecimalOrder);
     void generate(QuestionContext& context) override;
+
+private:
+    NumberRange range_;
 };
 
-// Frame `F9`: `af`(0) rounded to the whole into `Te1`(0), `af`(1) to the tenth into `Te1`(1).
+// Numbers `af`(i), each to be rounded as its row says into its box `Te1` (frame `F9` in the
+// second half: to the whole and to the tenth).
 class RoundNumbersFrame : public AnswerBoxesFrame {
     Q_OBJECT
 public:
-    explicit RoundNumbersFrame(QWidget* parent);
+    explicit RoundNumbersFrame(QWidget* parent, const RoundingKind& kind = kDecimalRoundingKind);
     void generate(QuestionContext& context) override;
+
+private:
+    const std::vector<RoundingRow>& rows_;
 };
 
-// Frame `f11`: a sum and a difference written in columns, answered in `Te6`(0) and `Te6`(1).
+// A sum and a difference written in columns, answered in `Te6`(0) and `Te6`(1) (frame `f11`
+// in the second half).
 class SumAndDifferenceFrame : public AnswerBoxesFrame {
     Q_OBJECT
 public:
-    explicit SumAndDifferenceFrame(QWidget* parent);
+    explicit SumAndDifferenceFrame(QWidget* parent, const NumberKind& kind = kDecimalSums);
     void generate(QuestionContext& context) override;
+
+private:
+    NumberRange range_;
 };
 
 }  // namespace melvarin

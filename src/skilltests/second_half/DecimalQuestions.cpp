@@ -14,12 +14,6 @@ namespace melvarin {
 
 namespace {
 
-// A fresh draw of (r * scale + offset) / 1000 kept to three decimals.
-double drawThousandths(Random& random, double scale, double offset) {
-    random.reseed();
-    return toThousandths((random.next() * scale + offset) / 1000);
-}
-
 // Whole thousandths of a number that has at most three decimals, so that sums and
 // differences come out as the exact decimal rather than with the binary fraction's dust.
 long long thousandths(double value) {
@@ -31,6 +25,17 @@ long long thousandths(double value) {
 double toThousandths(double value) {
     return numericValue(QString::number(value, 'f', 3));
 }
+
+double drawNumber(Random& random, const NumberRange& range) {
+    random.reseed();
+    const double x = random.next() * range.span + range.low;
+    return range.thousandths ? toThousandths(x / 1000) : std::nearbyint(x);
+}
+
+const std::vector<RoundingRow> kDecimalRounding = {
+    {"Label11", u"قرب العدد لاقرب عدد صحيح", 0, 100, 9999, 0.001, 0},
+    {"Label2_49", u"قرب العدد لاقرب جزء من عشره", 1, 100, 9999, 0.001, 1},
+};
 
 DecimalFromWordsQuestion makeDecimalFromWords(Random& random) {
     random.reseed();
@@ -68,11 +73,11 @@ bool judgeDecimalPlaceValue(const DecimalPlaceValueQuestion& question, int chose
     return chosen >= 0 && chosen == roundHalfEven(numericValue(question.key));
 }
 
-OrderNumbersQuestion makeOrderNumbers(Random& random) {
+OrderNumbersQuestion makeOrderNumbers(Random& random, const NumberRange& range) {
     std::array<double, 4> x{};
     OrderNumbersQuestion q;
     for (int i = 0; i < 4; ++i) {
-        x[i] = drawThousandths(random, 9999, 100);
+        x[i] = drawNumber(random, range);
         q.shown[i] = numberText(x[i]);
     }
     for (int pass = 0; pass < 3; ++pass)
@@ -82,21 +87,26 @@ OrderNumbersQuestion makeOrderNumbers(Random& random) {
     return q;
 }
 
-RoundNumbersQuestion makeRoundNumbers(ShufflePool& pool, Random& random) {
+RoundNumbersQuestion makeRoundNumbers(ShufflePool& pool, Random& random,
+                                      const std::vector<RoundingRow>& rows) {
     RoundNumbersQuestion q;
-    for (int line = 0; line < 2; ++line) {
+    for (std::size_t line = 0; line < rows.size(); ++line) {
+        const RoundingRow& row = rows[line];
         if (line > 0) ++pool.shuffleIndex;
-        pool.shuffle(100, 9999, random);
-        const double x = pool.take() / 1000.0;
-        q.shown[line] = numberText(x);
-        q.keys << numberText(roundHalfUp(x, line));
+        pool.shuffle(row.lo, row.hi, random);
+        const double x = toThousandths(pool.take() * row.scale);
+        q.shown << numberText(x);
+        // Whole-number rows keep the exact whole number, whatever dust the power of ten
+        // leaves (9500000 to the nearest million is 10000000).
+        const double rounded = roundHalfUp(x, row.decimals);
+        q.keys << numberText(row.decimals < 0 ? std::nearbyint(rounded) : rounded);
     }
     return q;
 }
 
-SumAndDifferenceQuestion makeSumAndDifference(Random& random) {
+SumAndDifferenceQuestion makeSumAndDifference(Random& random, const NumberRange& range) {
     std::array<double, 4> v{};
-    for (double& number : v) number = drawThousandths(random, 999999, 10000);
+    for (double& number : v) number = drawNumber(random, range);
     if (v[2] < v[3]) std::swap(v[2], v[3]);
     SumAndDifferenceQuestion q;
     for (int i = 0; i < 4; ++i) q.shown[i] = numberText(v[i]);

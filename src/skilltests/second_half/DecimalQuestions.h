@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace melvarin {
 
@@ -11,6 +12,16 @@ class ShufflePool;
 
 // A number kept to at most three decimals, as the decimal questions show their numbers.
 double toThousandths(double value);
+
+// How a kind draws each of its numbers afresh: the generator is reseeded, then
+// r × span + low is kept either to thousandths (divided by 1000 first) or to the nearest
+// whole number, a half going to the even one.
+struct NumberRange {
+    double span;
+    double low;
+    bool thousandths;
+};
+double drawNumber(Random& random, const NumberRange& range);
 
 // A decimal read in Arabic words: a whole part from 1 to 99 and a decimal part from 1 to 998,
 // read as tenths below 10, hundredths below 100 and thousandths from there on.
@@ -37,28 +48,45 @@ DecimalPlaceValueQuestion makeDecimalPlaceValue(Random& random);
 // `chosen` is the selected option, -1 when none.
 bool judgeDecimalPlaceValue(const DecimalPlaceValueQuestion& question, int chosen);
 
-// Four numbers from 0.1 to 10.099 to be written in ascending order.
+// Four numbers to be written in ascending order; in the second half from 0.1 to 10.099.
 struct OrderNumbersQuestion {
     std::array<QString, 4> shown;  // as drawn
     QStringList keys;              // ascending; equal numbers keep their drawn order
 };
-OrderNumbersQuestion makeOrderNumbers(Random& random);
+inline constexpr NumberRange kDecimalsToOrder{9999, 100, true};
+OrderNumbersQuestion makeOrderNumbers(Random& random, const NumberRange& range = kDecimalsToOrder);
 
-// One number to round to the whole and one to the tenth, from 0.1 to 9.999.
+// One row of a rounding question: a number taken from a fresh shuffle of lo..hi, times
+// `scale`, to be rounded half up to `decimals` places (negative: tens, hundreds, ...).
+struct RoundingRow {
+    const char* titleName;
+    const char16_t* title;
+    int box;  // index of the row's answer box Te1
+    int lo;
+    int hi;
+    double scale;
+    int decimals;
+};
+// In the second half, one number to round to the whole and one to the tenth, 0.1 to 9.999.
+extern const std::vector<RoundingRow> kDecimalRounding;
+
 struct RoundNumbersQuestion {
-    std::array<QString, 2> shown;
+    QStringList shown;
     QStringList keys;
 };
-// Takes each number from a fresh shuffle of 100..9999 (in thousandths) at the pool's
-// position, and leaves the position one further on.
-RoundNumbersQuestion makeRoundNumbers(ShufflePool& pool, Random& random);
+// Takes the number of each row from a fresh shuffle at the pool's position, moving the
+// position one on between rows: it ends at the row count less one further.
+RoundNumbersQuestion makeRoundNumbers(ShufflePool& pool, Random& random,
+                                      const std::vector<RoundingRow>& rows = kDecimalRounding);
 
-// A sum of two numbers and the difference of two others, each from 10 to 1009.999; the
-// upper number of the difference is never the smaller.
+// A sum of two numbers and the difference of two others; the upper number of the
+// difference is never the smaller. In the second half each is from 10 to 1009.999.
 struct SumAndDifferenceQuestion {
     std::array<QString, 4> shown;  // the two added, then the two subtracted
     QStringList keys;              // the sum, the difference
 };
-SumAndDifferenceQuestion makeSumAndDifference(Random& random);
+inline constexpr NumberRange kDecimalsToAdd{999999, 10000, true};
+SumAndDifferenceQuestion makeSumAndDifference(Random& random,
+                                              const NumberRange& range = kDecimalsToAdd);
 
 }  // namespace melvarin

@@ -207,11 +207,10 @@ TEST_F(Form9Test, TheExitButtonClearsTheMarkerAndEndsTheProgram) {
     });
 }
 
-TEST_F(Form9Test, TheLoginOpensItForGradesOneTwoThreeAndFive) {
+TEST_F(Form9Test, TheLoginOpensItForGradesOneAndFive) {
     for (int grade = 1; grade <= 6; ++grade) {
         auto window = makeFirstHalfWindow(grade);
-        const bool form9 = grade != 4 && grade != 6;
-        EXPECT_EQ(qobject_cast<SkillTestWindow*>(window.get()) != nullptr, grade != 4) << grade;
+        const bool form9 = grade == 1 || grade == 5;
         EXPECT_EQ(form9, window && window->objectName() == QStringLiteral("Form9")) << grade;
     }
 }

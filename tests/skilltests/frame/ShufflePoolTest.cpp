@@ -150,3 +150,29 @@ TEST(CheckBoxValues, FirstBoxThatDiffers) {
     for (const Row& row : rows)
         EXPECT_EQ(firstDifference(row.typed, keys), row.expected) << row.name;
 }
+
+TEST(Shuffle, BoundsHoldAtTheWidthOfTheWindowsShuffle) {
+    // A 16-bit shuffle holds its bounds at 32767, as a 16-bit field does; a 32-bit one
+    // arranges the millions.
+    ClockRandom random(3);
+    ShufflePool shortPool;
+    EXPECT_EQ(shortPool.bounds(), ShuffleBounds::Short);
+    shortPool.shuffle(32000, 40000, random);
+    EXPECT_EQ(shortPool.hi(), 32767);
+    EXPECT_EQ(shortPool.size(), 768);
+
+    ShufflePool longPool(ShuffleBounds::Long);
+    longPool.shuffle(1000000, 9999999, random);
+    EXPECT_EQ(longPool.lo(), 1000000);
+    EXPECT_EQ(longPool.size(), 9000000);
+    std::vector<char> seen(9000000, 0);
+    bool everyOnce = true;
+    int inPlace = 0;
+    for (int q = 0; q < longPool.size(); ++q) {
+        const int n = longPool.at(q);
+        inPlace += n == 1000000 + q;
+        everyOnce = everyOnce && n >= 1000000 && n <= 9999999 && !seen[n - 1000000]++;
+    }
+    EXPECT_TRUE(everyOnce);
+    EXPECT_LT(inPlace, 1000) << "arranged, not left in order";
+}

@@ -12,6 +12,7 @@
 #include "skilltests/second_half/DecimalQuestions.h"
 #include "skilltests/second_half/FractionAnswers.h"
 #include "skilltests/second_half/ScriptedDraws.h"
+#include "support/Fixtures.h"
 
 using namespace melvarin;
 using namespace melvarin::testing;
@@ -22,11 +23,6 @@ QStringList latin(std::initializer_list<const char*> texts) {
     QStringList list;
     for (const char* t : texts) list << QString::fromLatin1(t);
     return list;
-}
-
-bool isGreen(const QLabel* digit) {
-    return digit->autoFillBackground() &&
-           digit->palette().color(QPalette::Window) == QColor(0, 255, 0);
 }
 
 }  // namespace

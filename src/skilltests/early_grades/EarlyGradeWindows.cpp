@@ -1,0 +1,161 @@
+#include "skilltests/early_grades/EarlyGradeWindows.h"
+
+#include "skilltests/early_grades/PerpendicularStatements.h"
+#include "skilltests/early_grades/ProductGrid.h"
+#include "skilltests/early_grades/SubtractionCheck.h"
+#include "skilltests/first_half/MultiplicationFrames.h"
+#include "skilltests/first_half/NumberReadingFrames.h"
+#include "skilltests/second_half/DecimalFrames.h"
+
+namespace melvarin {
+
+// These windows ask on whole numbers. Several of their kinds are the grade-5 kinds with
+// other numbers; every check reads a typed answer, and every number it works from, as the
+// leading number of its text, which for the numbers a question shows is the number it was
+// drawn as: a check that works from a question's kept numbers and one that reads them back
+// from the labels agree.
+
+namespace {
+
+// Seven digits, the green one from the tens to the millions; the options in two columns.
+const PlaceValueLayout kSevenPlaces{
+    .shape = {7, 6, 1},
+    .unitsLeft = 9120,
+    .buttonRect = {7080, 2040, 2175, 855},
+    .options =
+        {
+            {0, 5040, 1080, 0, 1080, QStringLiteral("احاد")},
+            {3, 5040, 1680, 3, 1080, QStringLiteral("احاد الالوف")},
+            {6, 5040, 2160, 10, 1080, QStringLiteral("ملايين")},
+            {5, 3360, 1080, 5, 1620, QStringLiteral("ميئات الالوف")},
+            {1, 3360, 1560, 1, 1620, QStringLiteral("عشرات")},
+            {2, 3360, 2040, 2, 1620, QStringLiteral("ميئات")},
+            {4, 3360, 2520, 4, 1620, QStringLiteral("عشرات الالوف")},
+        },
+};
+
+// A number of five to seven digits in words: floor(r × 9989999 + 10000).
+const WordsFrameLayout kFiveToSevenDigitsInWords{.draw = [](Random& random) {
+    return generateNumberFromWords(random, {9989999, 10000});
+}};
+
+// Six digits, the green one from the tens to the hundred thousands.
+const DigitValueLayout kSixDigits{.shape = {6, 5, 1}};
+
+// Numbers of five to seven digits: r × 9989999 + 10000, rounded half to even.
+constexpr NumberKind kOrderWholeNumbers{"f7", "Command7", {9989999, 10000, false}};
+
+const std::vector<RoundingRow> kWholeRounding = {
+    {"Label10", u"قرب العدد لاقرب عشره", 0, 100, 9999, 1, -1},
+    {"Label2_0", u"قرب العدد لاقرب ميئه", 1, 100, 9999, 1, -2},
+    {"Label3_0", u"قرب العدد لاقرب الف", 2, 100, 9999, 1, -3},
+    {"Label3_18", u"قرب العدد لاقرب مليون", 4, 1000000, 9999999, 1, -6},
+};
+const RoundingKind kRoundWholeNumbers{"f1", "Command2", kWholeRounding};
+
+// The sums of each grade: r × span + low, rounded half to even.
+constexpr NumberRange kGrade4Sums{999999, 10000, false};
+constexpr NumberKind kGrade4SumAndDifference{"f6", "Command6", kGrade4Sums};
+constexpr NumberKind kGrade2SumAndDifference{"f6", "Command6", {89, 10, false}};
+constexpr NumberKind kGrade3SumAndDifference{"f6", "Command6", {899, 100, false}};
+
+constexpr ProductGridKind kTimesTable{"f11",       "",
+                                      "aa11",      "Te11",
+                                      "Sh11",      {9, 10, 11, 12, 13, 14, 15, 16},
+                                      "Command14", {1, 1, 1, 1, 1, 1, 1, 1}};
+constexpr ProductGridKind kTimesTens{"F10",       "Frame1",
+                                     "aa",        "Te",
+                                     "Sh",        {8, 1, 2, 3, 4, 5, 6, 7},
+                                     "Command12", {10, 10, 10, 100, 100, 100, 1000, 1000}};
+
+// A three-digit number times a two-digit one, the second shuffle's place kept inside it.
+constexpr LongMultiplicationKind kGrade4Multiplication{"F12",
+                                                       "Label33",
+                                                       "Label2_17",
+                                                       "Label3_17",
+                                                       "Te1_3",
+                                                       "Command16",
+                                                       {{100, 999}, {10, 99, 88}, true}};
+// A three-digit number divided by a one-digit one; the divisor's place stays in 2..9.
+constexpr DivisionNumbers kThreeDigitsByOne{{2, 9, 7}, {100, 999}};
+constexpr DivisionKind kGrade4Division{"F13",   "Label44",   "a_11",           "Label46",
+                                       "a_12",  "Label47",   "te3_0",          "Label45",
+                                       "te3_1", "Command18", kThreeDigitsByOne};
+constexpr DivisionCheckKind kGrade4DivisionCheck{
+    "f14",
+    "af7",
+    {"Label40", "Label42", "Label43", "Label36", "Label41", "Label37", "Label39", "Label34",
+     "Label35", "Label38"},
+    "Command17",
+    kThreeDigitsByOne};
+
+// The frame every early-grade window shares: grade 4's catalog and windows unless a
+// grade says otherwise.
+SkillTestConfig earlyGradeWindow(const char* name, int catalogGrade, const char* levelWindow,
+                                 std::vector<KindFactory> kinds) {
+    return SkillTestConfig{
+        .name = QLatin1String(name),
+        .caption = QStringLiteral("صف رابع"),
+        .catalogGrade = catalogGrade,
+        .skillBase = 0,
+        .resultsButton = QStringLiteral("Command15"),
+        .resultsCaption = QStringLiteral("نتيجة النصف الاول"),
+        .levelWindow = QLatin1String(levelWindow),
+        .masteryWindow = QStringLiteral("Form18"),
+        .acceptsMasterCode = false,
+        .shuffleBounds = ShuffleBounds::Long,
+        .kinds = std::move(kinds),
+    };
+}
+
+// The grade-2 and grade-3 windows ask at position 7 only.
+std::vector<KindFactory> onlySumAndDifference(KindFactory sums) {
+    std::vector<KindFactory> kinds(8);
+    kinds[7] = std::move(sums);
+    return kinds;
+}
+
+}  // namespace
+
+const SkillTestConfig& form3Config() {
+    static const SkillTestConfig config =
+        earlyGradeWindow("Form3", 4, "Form13",
+                         {
+                             // Place value, reading, ordering and rounding
+                             kindWith<PlaceValueChoiceFrame, kSevenPlaces>,              // 0
+                             kindWith<NumberFromWordsFrame, kFiveToSevenDigitsInWords>,  // 1
+                             kindWith<OrderNumbersFrame, kOrderWholeNumbers>,            // 2
+                             kindWith<RoundNumbersFrame, kRoundWholeNumbers>,            // 3
+                             kindWith<SubtractionCheckFrame, kGrade4Sums>,               // 4
+                             {},                                                         // 5
+                             kindWith<SumAndDifferenceFrame, kGrade4SumAndDifference>,   // 6
+                             kind<PerpendicularStatementsFrame>,                         // 7
+                             kindWith<DigitValueFrame, kSixDigits>,                      // 8
+
+                             // Times tables, written multiplication and division
+                             kindWith<ProductGridFrame, kTimesTable>,                   // 9
+                             kindWith<ProductGridFrame, kTimesTens>,                    // 10
+                             kindWith<LongMultiplicationFrame, kGrade4Multiplication>,  // 11
+                             kindWith<DivisionWithRemainderFrame, kGrade4Division>,     // 12
+                             kindWith<DivisionCheckFrame, kGrade4DivisionCheck>,        // 13
+                         });
+    return config;
+}
+
+const SkillTestConfig& form31Config() {
+    static const SkillTestConfig config = earlyGradeWindow(
+        "Form31", 2, "Form34",
+        onlySumAndDifference(kindWith<SumAndDifferenceFrame, kGrade2SumAndDifference>));
+    return config;
+}
+
+const SkillTestConfig& form35Config() {
+    // The grade-3 window's level button shows the grade-2 catalog's wordings, as its
+    // copy of the level window always has.
+    static const SkillTestConfig config = earlyGradeWindow(
+        "Form35", 3, "Form34",
+        onlySumAndDifference(kindWith<SumAndDifferenceFrame, kGrade3SumAndDifference>));
+    return config;
+}
+
+}  // namespace melvarin

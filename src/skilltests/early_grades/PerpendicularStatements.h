@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <array>
+
+#include "skilltests/frame/QuestionFrame.h"
+
+class QLabel;
+
+namespace melvarin {
+
+// Right when every statement's mark agrees with its key: both read as numbers, an empty
+// mark as 0, so a statement left unmarked agrees with no key.
+bool judgeStatementMarks(const QStringList& keys, const QStringList& marks);
+
+// Frame F8: five fixed statements about perpendicular lines, each to be marked right (a
+// tick, "1") or wrong (a cross, "2"). The keys stand with the statements as their tags; the
+// marks stay as the pupil left them for as long as the window is open.
+class PerpendicularStatementsFrame : public QuestionFrame {
+    Q_OBJECT
+public:
+    static constexpr int kStatements = 5;
+    static constexpr const char* kTag = "tag";
+
+    explicit PerpendicularStatementsFrame(QWidget* parent);
+    void generate(QuestionContext& context) override;
+    Verdict judge(QuestionContext& context) override;
+
+    // The marks as their tags hold them: "1", "2" or empty.
+    QStringList marks() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void mark(int row, bool right);
+
+    struct Row {
+        QLabel* statement;  // La(i)
+        QLabel* mark;       // pp(i)
+        QLabel* tickArea;   // Im3(i)
+        QLabel* tick;       // Im5(i)
+        QLabel* tickRing;   // Im4(i)
+        QLabel* crossArea;  // Im8(i)
+        QLabel* cross;      // Im6(i)
+        QLabel* crossRing;  // Im7(i)
+    };
+    std::array<Row, kStatements> rows_{};
+};
+
+}  // namespace melvarin
