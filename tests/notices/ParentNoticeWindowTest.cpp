@@ -397,3 +397,36 @@ TEST(ParentNoticeWindow, NothingPrintedIsSaid) {
         EXPECT_EQ(env.fake.messages, QStringList{kNothingPrinted}) << c.what;
     }
 }
+
+// The letter's web address comes from the settings; without one the letter names none.
+TEST(ParentNoticeWindow, LetterWebAddressFromTheSettings) {
+    struct Case {
+        const char* what;
+        QByteArray ini;  // empty: no settings file
+        QString printed;
+    };
+    const Case cases[] = {
+        {"no settings file", {}, QString()},
+        {"a settings file without the key", "[codes]\nteacherCode=1234\n", QString()},
+        {"the key set", "[notices]\nwebAddress = https://school.example/maths \n",
+         QStringLiteral("https://school.example/maths")},
+    };
+    for (const Case& c : cases) {
+        TestEnvironment env;
+        env.fake.recordPrints = true;
+        if (!c.ini.isEmpty()) env.writeFileBytes(QStringLiteral("melvarin.ini"), c.ini);
+        env.addSkills(6, skillTexts(3));
+        env.addPupils(6, 1, {pupil(1, {})});
+        OwnedWindow win(6);
+        win.chooseClass(1);
+        win.press("Command4");
+        ASSERT_EQ(env.fake.printJobs.size(), 1u) << c.what;
+        const RecordedJob& job = env.fake.printJobs.front();
+        const PrintCall advice = job.textCall(
+            QStringLiteral("ولرفع مستوى ابنكم ننصح باستخدام برنامج Melvarin على الموقع"));
+        QString address = QStringLiteral("(none)");
+        for (const PrintCall& t : job.texts())
+            if (t.x == 7000 && t.y == advice.y) address = t.text;
+        EXPECT_EQ(address, c.printed) << c.what;
+    }
+}
