@@ -7,7 +7,21 @@
 
 namespace melvarin {
 
-double numericValue(const QString& text) {
+namespace {
+
+// The value of a digit as pupils type it: the Latin digits and both Arabic-Indic sets
+// (U+0660..U+0669 and the extended U+06F0..U+06F9); -1 for any other character.
+int digitOf(QChar ch) {
+    const char16_t c = ch.unicode();
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= 0x0660 && c <= 0x0669) return c - 0x0660;
+    if (c >= 0x06F0 && c <= 0x06F9) return c - 0x06F0;
+    return -1;
+}
+
+// The longest leading number of a text with its blanks skipped, written with Latin digits
+// (empty when the text holds no digit before the first character that cannot continue it).
+QString leadingNumber(const QString& text) {
     QString compact;
     compact.reserve(text.size());
     for (QChar ch : text)
@@ -23,8 +37,8 @@ double numericValue(const QString& text) {
     bool digits = false;
     for (; i < compact.size(); ++i) {
         const QChar ch = compact[i];
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
-            number.append(ch);
+        if (const int digit = digitOf(ch); digit >= 0) {
+            number.append(QChar(u'0' + digit));
             digits = true;
         } else if (ch == QLatin1Char('.') && !point) {
             number.append(ch);
@@ -33,7 +47,14 @@ double numericValue(const QString& text) {
             break;
         }
     }
-    if (!digits) return 0.0;
+    return digits ? number : QString();
+}
+
+}  // namespace
+
+double numericValue(const QString& text) {
+    const QString number = leadingNumber(text);
+    if (number.isEmpty()) return 0.0;
     bool ok = false;
     const double v = QLocale::c().toDouble(number, &ok);
     if (ok) return v;
@@ -41,6 +62,10 @@ double numericValue(const QString& text) {
     // too large, infinity.
     const double sign = number.startsWith(QLatin1Char('-')) ? -1.0 : 1.0;
     return v == 0 ? 0.0 : sign * std::numeric_limits<double>::infinity();
+}
+
+bool holdsNumber(const QString& text) {
+    return !leadingNumber(text).isEmpty();
 }
 
 QString numberText(double value) {

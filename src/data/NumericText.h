@@ -6,9 +6,15 @@ namespace melvarin {
 
 // The numeric value of a typed or stored text: blanks are skipped wherever they stand;
 // the longest leading number (optional sign, digits, at most one point) is read; a text
-// without a leading number is 0. A number too large for a double reads as infinity,
-// which no answer equals; one too small for it reads as 0.
+// without a leading number is 0. Digits are the Latin ones and the Arabic-Indic ones
+// (٠ to ٩ and the extended ۰ to ۹) that an Arabic keyboard types, in any mix.
+// A number too large for a double reads as infinity, which no answer equals; one too
+// small for it reads as 0.
 double numericValue(const QString& text);
+
+// Whether a text holds a leading number as numericValue reads it: false for an empty text,
+// blanks only, or a text that starts with anything but a number ("abc", "-", ".").
+bool holdsNumber(const QString& text);
 
 // A number as written into captions, boxes and answer keys: whole numbers as plain digits,
 // other values with at most 15 significant digits and no trailing zeros (2/3 gives

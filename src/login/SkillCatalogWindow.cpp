@@ -80,7 +80,7 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
         onDoubleClick(skillCells_[i], [this, i] { editSkill(i); });
     }
 
-    page_ = makeRecordScroll(this, 120, kRowTop, 255, Rows * kRowHeight);
+    page_ = makeRecordScroll(this, 120, kRowTop, 255, Rows * kRowHeight, 1);
     connect(page_, &QScrollBar::valueChanged, this, &SkillCatalogWindow::showCatalogPage);
 
     const int headTop = 4320, boxTop = 4620;

@@ -1,6 +1,7 @@
 #include "login/Windows.h"
 
 #include "login/TeacherMenu.h"
+#include "skilltests/first_half/Form26.h"
 #include "skilltests/first_half/Form9.h"
 #include "skilltests/frame/SkillTestWindow.h"
 #include "skilltests/second_half/Form21.h"
@@ -16,8 +17,7 @@ std::unique_ptr<QDialog> makeFirstHalfWindow(int grade) {
         case 5:
             return std::make_unique<SkillTestWindow>(form9Config());
         case 6:
-            return std::make_unique<StandInWindow>(QStringLiteral("Form26"),
-                                                   QStringLiteral("صف خامس"));
+            return std::make_unique<SkillTestWindow>(form26Config());
         default:
             // No first-half window serves grade 4 from the login.
             return nullptr;

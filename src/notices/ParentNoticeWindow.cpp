@@ -118,7 +118,7 @@ void ParentNoticeWindow::buildControls() {
             if (e >= 0 && e < WeakList::Entries) list_.selected[e] = on ? 1 : 0;
         });
     }
-    v_ = makeRecordScroll(this, 13320, 1680, 135, 6855);
+    v_ = makeRecordScroll(this, 13320, 1680, 135, 6855, 1);
 
     if (copy_.dates) {
         makeTextBox(this, QStringLiteral("td"), 1440, 240, 495, 285);

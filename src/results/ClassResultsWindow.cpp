@@ -76,7 +76,8 @@ void ClassResultsWindow::buildControls() {
     t_->setObjectName(QStringLiteral("t"));
     t_->setInterval(10000);
 
-    v_ = makeRecordScroll(this, 14520, 2040, 135, 6855);
+    // The grid opens at the first pupil: row 0 shows record 1.
+    v_ = makeRecordScroll(this, 14520, 2040, 135, 6855, 0);
     vl_ = new QScrollBar(Qt::Horizontal, this);
     vl_->setObjectName(QStringLiteral("vl"));
     vl_->setGeometry(twipsRect(12600, 1080, 2055, 495));

@@ -63,7 +63,7 @@ ResultsEditorWindow::ResultsEditorWindow(const ResultsEditorCopy& copy, QWidget*
     a_ = grid::makeChoiceBox(this, QStringLiteral("a"), copy.gradeLeft, copy.gradeTop, true);
     makeLabel(this, QStringLiteral("Label2_1"), QStringLiteral("الفصل"), 5640, 360, 615, 315);
     a1_ = grid::makeChoiceBox(this, QStringLiteral("a1"), 4200, 360, true);
-    v_ = makeRecordScroll(this, 14760, 1800, 255, 7095);
+    v_ = makeRecordScroll(this, 14760, 1800, 255, 7095, 0);
     makeBoxLabel(this, arrayName(QStringLiteral("Label2"), 0), QStringLiteral("اسم الطالب"), 12600,
                  1080, 2175, 975, kSilver);
     const auto heads = grid::makeSkillHeads(this);

@@ -93,14 +93,14 @@ QFont smallFont(const QWidget* window, int pointSize) {
     return f;
 }
 
-QScrollBar* makeRecordScroll(QWidget* parent, int left, int top, int width, int height) {
+QScrollBar* makeRecordScroll(QWidget* parent, int left, int top, int width, int height, int start) {
     auto* v = new QScrollBar(Qt::Vertical, parent);
     v->setObjectName(QStringLiteral("v"));
     v->setGeometry(twipsRect(left, top, width, height));
     v->setRange(0, 32767);
     v->setSingleStep(1);
     v->setPageStep(1);
-    v->setValue(1);
+    v->setValue(start);
     return v;
 }
 

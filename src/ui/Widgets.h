@@ -59,8 +59,9 @@ QLabel* makeBoxLabel(QWidget* parent, const QString& name, const QString& text, 
 QFont smallFont(const QWidget* window, int pointSize);
 
 // The vertical scroll bar `v` beside a page of records: its value plus one is the record
-// shown in the top row. It steps by one over 0 to 32767 and stands at 1 when the window opens.
-QScrollBar* makeRecordScroll(QWidget* parent, int left, int top, int width, int height);
+// shown in the top row. It steps by one over 0 to 32767 and stands at `start` when the window
+// opens.
+QScrollBar* makeRecordScroll(QWidget* parent, int left, int top, int width, int height, int start);
 
 // Fills a list with the entries "1" to "6" and chooses none.
 void fillOneToSix(QComboBox* list);

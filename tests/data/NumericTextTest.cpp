@@ -24,6 +24,46 @@ TEST(NumericValue, ReadsTheLeadingNumber) {
     EXPECT_EQ(numericValue(QLatin1Char('-') + tiny), 0.0);
 }
 
+TEST(NumericValue, ReadsArabicIndicDigitsAsDigits) {
+    struct Row {
+        const char16_t* text;
+        double value;
+    };
+    const Row rows[] = {
+        {u"٤٥", 45},
+        {u"۴۵", 45},
+        {u"٠", 0},
+        {u"٩٨٧٦٥٤٣٢١٠", 9876543210},
+        {u"۰۱۲۳۴۵۶۷۸۹", 123456789},
+        {u"-٧", -7},
+        {u"٣.٥", 3.5},
+        {u" ٤ ٥ ", 45},
+        {u"1٢۳", 123},
+        {u"٤٥abc", 45},
+        {u"١,٠٠٠", 1},
+    };
+    for (const Row& row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        EXPECT_DOUBLE_EQ(numericValue(text), row.value) << text.toStdString();
+        EXPECT_TRUE(holdsNumber(text)) << text.toStdString();
+    }
+}
+
+TEST(HoldsNumber, OnlyATextWithALeadingNumber) {
+    struct Row {
+        const char16_t* text;
+        bool holds;
+    };
+    const Row rows[] = {{u"", false},    {u"   ", false}, {u"abc", false}, {u"-", false},
+                        {u".", false},   {u"+.", false},  {u"x5", false},  {u"٫", false},
+                        {u"0", true},    {u" 7", true},   {u".5", true},   {u"-0", true},
+                        {u"3abc", true}, {u"٠", true}};
+    for (const Row& row : rows) {
+        const QString text = QString::fromUtf16(row.text);
+        EXPECT_EQ(holdsNumber(text), row.holds) << '"' << text.toStdString() << '"';
+    }
+}
+
 TEST(NumberText, PlatformDefaultTextOfANumber) {
     struct Row {
         double value;

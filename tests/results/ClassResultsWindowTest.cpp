@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "data/TextUtil.h"
 #include "results/ClassResultsPage.h"
@@ -161,9 +162,9 @@ TEST(ClassResultsWindow, GridShowsTheTablesAtTheScrollPositions) {
     const char* absent = "absent";
     const char* inTest = "in test";
     const Case cases[] = {
-        {"the window opens one pupil down", 1, 0, 0, 2, "طالب 2", 0, Blank, "0", "0", absent,
-         "لم يسجل دخول"},
-        {"the last row at the opening position", 1, 0, 13, 15, "طالب 15", 0, Blank, "0", "0",
+        {"one step down shows record 2 on the first row", 1, 0, 0, 2, "طالب 2", 0, Blank, "0", "0",
+         absent, "لم يسجل دخول"},
+        {"the last row at the opening position", 0, 0, 13, 14, "طالب 14", 0, Blank, "0", "0",
          absent, "لم يسجل دخول"},
         {"a right and a wrong answer show the tick", 0, 0, 0, 1, "طالب 1", 0, Tick, "3", "5",
          inTest, "جمع الكسور"},
@@ -190,7 +191,7 @@ TEST(ClassResultsWindow, GridShowsTheTablesAtTheScrollPositions) {
     TestEnvironment env;
     classOfTwenty(env);
     Window win(5);
-    EXPECT_EQ(win.v()->value(), 1);
+    EXPECT_EQ(win.v()->value(), 0);
     EXPECT_EQ(win.vl()->value(), 0);
     chooseEntry(win.cls(), 0);
     for (const Case& c : cases) {
@@ -215,6 +216,48 @@ TEST(ClassResultsWindow, GridShowsTheTablesAtTheScrollPositions) {
     win.vl()->setValue(5);
     EXPECT_EQ(trimSpaces(win.head(0)->text()), QStringLiteral("مهارة 6"));
     EXPECT_EQ(win.head(5)->text(), QString());
+}
+
+TEST(ClassResultsWindow, EveryResultsWindowAndEditorOpensAtTheFirstPupil) {
+    // Each window as the teacher meets it, and the choices that bring a class of three.
+    struct Case {
+        const char* window;
+        int grade;
+        std::function<std::unique_ptr<QDialog>()> open;
+        bool chooseGrade;  // the grade box starts empty
+    };
+    const auto editor = [](int grade) {
+        return [grade] {
+            return std::unique_ptr<QDialog>(
+                new ResultsEditorWindow(*ResultsEditorWindow::copyOf(grade)));
+        };
+    };
+    const auto results = [](int grade) {
+        return [grade] { return makeClassResultsWindow(grade); };
+    };
+    const Case cases[] = {
+        {"Form33", 2, results(2), false}, {"Form37", 3, results(3), false},
+        {"Form7", 4, results(4), false},  {"Form12", 5, results(5), false},
+        {"Form29", 6, results(6), false}, {"Form8", 4, editor(4), false},
+        {"Form11", 5, editor(5), true},
+    };
+    for (const Case& c : cases) {
+        TestEnvironment env;
+        env.addPupils(c.grade, 3, {namedPupil(1), namedPupil(2), namedPupil(3)});
+        const std::unique_ptr<QDialog> w = c.open();
+        ASSERT_EQ(w->objectName(), QLatin1String(c.window));
+        if (c.chooseGrade)
+            chooseEntry(melvarin::testing::child<QComboBox>(w.get(), QStringLiteral("a")),
+                        c.grade - 1);
+        chooseEntry(melvarin::testing::child<QComboBox>(w.get(), QStringLiteral("a1")), 2);
+        for (int row = 0; row < 4; ++row) {
+            const QLabel* name = melvarin::testing::child(w.get(), cellName("l1", row));
+            const QString expected = row < 3 ? QStringLiteral("طالب %1").arg(row + 1) : QString();
+            EXPECT_EQ(trimSpaces(name->text()), expected) << c.window << " row " << row;
+            EXPECT_EQ(name->property("Tag").toString(), QString::number(row < 3 ? row + 1 : 0))
+                << c.window << " row " << row;
+        }
+    }
 }
 
 TEST(ClassResultsWindow, NothingIsDrawnBeforeAClassIsChosen) {
@@ -255,6 +298,10 @@ TEST(ClassResultsWindow, ReloadFollowsTheFileAndKeepsTheScrollPositions) {
     EXPECT_EQ(win.name(0)->toolTip(), kNotLoggedIn);
     win.v()->setValue(10);
     EXPECT_EQ(win.tag(10), QStringLiteral("21"));
+    // The teacher's scroll position away from the start survives the reload too.
+    win.tick();
+    EXPECT_EQ(win.v()->value(), 10);
+    EXPECT_EQ(win.tag(0), QStringLiteral("11"));
 }
 
 TEST(ClassResultsWindow, DoubleClickShowsThePasswordAsStoredNow) {

@@ -193,7 +193,7 @@ TEST(ResultsEditorWindow, EveryLoadStartsAtTheFirstPupilAndAllPupilsCanBeReached
             TestEnvironment::pupil({QStringLiteral("طالب %1").arg(n)}, QStringLiteral("1")));
     env.addPupils(5, 1, pupils);
     Editor ed(5);
-    EXPECT_EQ(ed.v()->value(), 1);
+    EXPECT_EQ(ed.v()->value(), 0);
     ed.v()->setValue(7);
     chooseEntry(ed.grade(), 4);
     chooseEntry(ed.cls(), 0);

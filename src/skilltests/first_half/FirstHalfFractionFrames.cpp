@@ -65,8 +65,7 @@ Verdict FractionKindFrame::judge(QuestionContext& context) {
     std::array<bool, 6> marked{};
     for (int i = 0; i < 6; ++i) marked[i] = options_[i]->isChecked();
     const Verdict verdict = judgeFractionKind(question_, marked);
-    if (verdict == Verdict::Refused)
-        platform().message(context.window, QStringLiteral("لاتترك سؤال"));
+    if (verdict == Verdict::Refused) platform().message(context.window, kUnansweredMessage);
     return verdict;
 }
 
@@ -79,11 +78,10 @@ FractionFromWordsFrame::FractionFromWordsFrame(QWidget* parent) : QuestionFrame(
     bold.setBold(true);
     words_->setFont(bold);
     words_->setWordWrap(true);
-    QLineEdit* numerator = makeAnswerBox(this, "Tk", 1, 4440, 1680);
+    // Made in the order they are judged: whole part, numerator, denominator.
+    boxes_ = {makeAnswerBox(this, "Tk", 0, 3360, 2040), makeAnswerBox(this, "Tk", 1, 4440, 1680),
+              makeAnswerBox(this, "Tk", 2, 4440, 2400)};
     makeFractionBar(this, QStringLiteral("Line19"), 4200, 5400, 2280);
-    QLineEdit* denominator = makeAnswerBox(this, "Tk", 2, 4440, 2400);
-    QLineEdit* whole = makeAnswerBox(this, "Tk", 0, 3360, 2040);
-    boxes_ = {whole, numerator, denominator};
     addAnswerButton(QStringLiteral("Command18"), 360, 2160);
 }
 

@@ -13,43 +13,51 @@ namespace melvarin {
 namespace {
 
 // Digit i stands for place 10^i: the units at the right end, the rest leftwards.
-constexpr int kUnitsLeft = 9600;
 constexpr int kDigitStep = 360;
 
-std::array<QLabel*, 9> makeDigitRow(QWidget* parent, const char* name, int firstIndex, int top) {
-    std::array<QLabel*, 9> row{};
-    for (int i = 0; i < 9; ++i)
-        row[i] =
-            makeDigitBox(parent, arrayName(name, firstIndex + i), kUnitsLeft - kDigitStep * i, top);
+QList<QLabel*> makeDigitRow(QWidget* parent, const QString& name, int firstIndex, int count,
+                            int unitsLeft, int top) {
+    QList<QLabel*> row;
+    for (int i = 0; i < count; ++i)
+        row << makeDigitBox(parent, arrayName(name, firstIndex + i), unitsLeft - kDigitStep * i,
+                            top);
     return row;
 }
 
-void showDigitRow(const std::array<QLabel*, 9>& boxes, const DigitRow& row) {
-    for (int i = 0; i < 9; ++i) {
+void showDigitRow(const QList<QLabel*>& boxes, const DigitRow& row) {
+    for (int i = 0; i < boxes.size(); ++i) {
         colourDigitBox(boxes[i], false);
-        boxes[i]->setText(QString::number(row.digits[i]));
+        boxes[i]->setText(QString::number(row.digits.at(i)));
     }
-    colourDigitBox(boxes[row.place], true);
+    colourDigitBox(boxes.at(row.place), true);
 }
 
-QLabel* makeInstruction(QWidget* parent, const char* name, const QString& text) {
-    return makeCentredLabel(parent, QLatin1String(name), text, 720, 360, 9000, 375);
+QLabel* makeCentredAt(QWidget* parent, const QString& name, const QString& text,
+                      const QRect& place) {
+    return makeCentredLabel(parent, name, text, place.x(), place.y(), place.width(),
+                            place.height());
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, const QRect& place) {
+    return makeTextBox(parent, name, place.x(), place.y(), place.width(), place.height());
 }
 
 }  // namespace
 
-NumberFromWordsFrame::NumberFromWordsFrame(QWidget* parent) : QuestionFrame(parent) {
-    setupKindFrame(this, QStringLiteral("f3"));
-    makeInstruction(this, "Label12", QStringLiteral("بعد قراءة العدد المكتوب اكتبه رقما"));
-    words_ = makeCentredLabel(this, QStringLiteral("a_4"), QString(), 4440, 1080, 6000, 900);
+NumberFromWordsFrame::NumberFromWordsFrame(QWidget* parent, const WordsFrameLayout& layout)
+    : QuestionFrame(parent), draw_(layout.draw) {
+    setupKindFrame(this, layout.frame);
+    makeCentredAt(this, layout.instruction, layout.instructionText, layout.instructionRect);
+    words_ = makeCentredAt(this, layout.words, QString(), layout.wordsRect);
     words_->setWordWrap(true);
-    answer_ = makeTextBox(this, QStringLiteral("Te4"), 2280, 1290, 1935, 495);
-    addAnswerButton(QStringLiteral("Command4"), 360, 1230);
+    answer_ = makeBox(this, layout.answerBox, layout.answerRect);
+    const QRect& b = layout.buttonRect;
+    addAnswerButton(layout.button, b.x(), b.y(), b.width(), b.height());
 }
 
 void NumberFromWordsFrame::generate(QuestionContext& context) {
     show();
-    question_ = generateNumberFromWords(context.random);
+    question_ = draw_(context.random);
     words_->setText(question_.words);
 }
 
@@ -59,9 +67,10 @@ Verdict NumberFromWordsFrame::judge(QuestionContext&) {
 
 PlaceValueChoiceFrame::PlaceValueChoiceFrame(QWidget* parent) : QuestionFrame(parent) {
     setupKindFrame(this, QStringLiteral("F5"));
-    makeInstruction(this, "Label14",
-                    QStringLiteral("اختر القيمه المنزليه الصحيحه لرقم الملون في العدد"));
-    digits_ = makeDigitRow(this, "ss", 0, 1080);
+    makeCentredAt(this, QStringLiteral("Label14"),
+                  QStringLiteral("اختر القيمه المنزليه الصحيحه لرقم الملون في العدد"),
+                  kInstructionPlace);
+    digits_ = makeDigitRow(this, QStringLiteral("ss"), 0, 9, 9600, 1080);
     addAnswerButton(QStringLiteral("Command5"), 7920, 1920);
 
     // The grid does not follow the places: each cell names the place whose option it holds.
@@ -90,18 +99,22 @@ Verdict PlaceValueChoiceFrame::judge(QuestionContext&) {
     return judgePlaceValueChoice(question_, chosen);
 }
 
-DigitValueFrame::DigitValueFrame(QWidget* parent) : QuestionFrame(parent) {
-    setupKindFrame(this, QStringLiteral("F4"));
-    makeInstruction(this, "Label13",
-                    QStringLiteral("اكتب مايدل عليه الرقم الملون  في العدد الاسفل"));
-    digits_ = makeDigitRow(this, "a", 5, 1320);
-    answer_ = makeTextBox(this, QStringLiteral("Te5"), 4440, 1260, 1935, 495);
-    addAnswerButton(QStringLiteral("Command1"), 1080, 1260);
+DigitValueFrame::DigitValueFrame(QWidget* parent, const DigitValueLayout& layout)
+    : QuestionFrame(parent), shape_(layout.shape) {
+    setupKindFrame(this, layout.frame);
+    makeCentredAt(this, layout.instruction,
+                  QStringLiteral("اكتب مايدل عليه الرقم الملون  في العدد الاسفل"),
+                  layout.instructionRect);
+    digits_ = makeDigitRow(this, layout.digits, layout.firstDigit, shape_.count, layout.unitsLeft,
+                           layout.digitsTop);
+    answer_ = makeBox(this, layout.answerBox, layout.answerRect);
+    const QRect& b = layout.buttonRect;
+    addAnswerButton(layout.button, b.x(), b.y(), b.width(), b.height());
 }
 
 void DigitValueFrame::generate(QuestionContext& context) {
     show();
-    question_ = generateDigitValue(context.random);
+    question_ = generateDigitValue(context.random, shape_);
     showDigitRow(digits_, question_.row);
 }
 

@@ -9,9 +9,9 @@
 
 namespace melvarin {
 
-NumberFromWordsQuestion generateNumberFromWords(Random& random) {
+NumberFromWordsQuestion generateNumberFromWords(Random& random, const NumberDraw& draw) {
     random.reseed();
-    const double n = std::floor(random.next() * 999999999.0 + 10000000.0);
+    const double n = std::floor(random.next() * draw.scale + draw.offset);
     return {NumberToArabicWords(n), numberText(n)};
 }
 
@@ -19,17 +19,18 @@ Verdict judgeNumberFromWords(const NumberFromWordsQuestion& question, const QStr
     return verdictOf({typed}, {question.key});
 }
 
-DigitRow drawDigitRow(Random& random) {
+DigitRow drawDigitRow(Random& random, const DigitRowShape& shape) {
     DigitRow row;
     random.reseed();
-    row.place = drawWhole(random, 7, 2);
+    row.place = drawWhole(random, shape.placeScale, shape.placeOffset);
+    row.digits.resize(shape.count);
     for (int& d : row.digits) d = drawWhole(random, 9, 1);
     return row;
 }
 
-PlaceValueChoiceQuestion generatePlaceValueChoice(Random& random) {
+PlaceValueChoiceQuestion generatePlaceValueChoice(Random& random, const DigitRowShape& shape) {
     PlaceValueChoiceQuestion q;
-    q.row = drawDigitRow(random);
+    q.row = drawDigitRow(random, shape);
     q.key = numberText(q.row.place);
     return q;
 }
@@ -49,9 +50,9 @@ const QStringList& placeNames() {
     return names;
 }
 
-DigitValueQuestion generateDigitValue(Random& random) {
+DigitValueQuestion generateDigitValue(Random& random, const DigitRowShape& shape) {
     DigitValueQuestion q;
-    q.row = drawDigitRow(random);
+    q.row = drawDigitRow(random, shape);
     q.key = numberText(q.row.digits[q.row.place] * std::pow(10.0, q.row.place));
     return q;
 }

@@ -56,7 +56,6 @@ void SignedOperationsFrame::generate(QuestionContext& context) {
     for (int r = 0; r < 8; ++r) {
         numbers_[2 * r]->setText(QString::number(question_.first[r]));
         numbers_[2 * r + 1]->setText(QString::number(question_.second[r]));
-        boxes_[r]->clear();
     }
 }
 
@@ -113,7 +112,7 @@ SlopeInterceptFrame::SlopeInterceptFrame(QWidget* parent) : QuestionFrame(parent
         makeCentredLabel(this, QLatin1String(a.barName), QStringLiteral("___"), 6720, a.top + 330,
                          735, 375);
         boxes_ << makeTextBox(this, arrayName("Te16", k + 1), 6720, a.top + 720, 735, 495);
-        boxes_.last()->setText(QStringLiteral("1"));
+        setStartingAnswer(boxes_.last(), QStringLiteral("1"));
     }
     addAnswerButton(QStringLiteral("Command21"), 960, 4800);
 }

@@ -16,7 +16,6 @@ class SignedOperationsFrame : public QuestionFrame {
     Q_OBJECT
 public:
     explicit SignedOperationsFrame(QWidget* parent = nullptr);
-    // Empties the eight answer boxes with every new question.
     void generate(QuestionContext& context) override;
     Verdict judge(QuestionContext& context) override;
     const SignedOperationsQuestion& question() const { return question_; }

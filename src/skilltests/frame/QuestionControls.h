@@ -18,6 +18,8 @@ namespace melvarin {
 
 // The caption of every answer button.
 inline const QString kAnswerCaption = QStringLiteral("اعتمد الاجابه");
+// The refusal of an answer that leaves part of its question unanswered.
+inline const QString kUnansweredMessage = QStringLiteral("لاتترك سؤال");
 // The caption a question frame carries, unless its kind has none.
 inline const QString kFrameCaption = QStringLiteral("Frame1");
 

@@ -1,7 +1,13 @@
 #include "skilltests/frame/QuestionFrame.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include "data/NumericText.h"
+#include "platform/Platform.h"
 #include "skilltests/frame/SkillTestWindow.h"
 #include "ui/Widgets.h"
 
@@ -36,6 +42,64 @@ void setUpQuestionFrame(QuestionFrame* frame, const QString& name, const QString
     font.setPointSize(12);
     frame->setFont(font);
     frame->resize(twips(SkillTestWindow::kQuestionWidth), twips(SkillTestWindow::kQuestionHeight));
+}
+
+namespace {
+
+// Clears a choice, also the chosen button of an exclusive group, which refuses to be
+// unchecked while its group is exclusive.
+void clearChoice(QAbstractButton* choice) {
+    if (!choice->isChecked()) return;
+    QButtonGroup* group = choice->group();
+    const bool groupExclusive = group && group->exclusive();
+    const bool autoExclusive = choice->autoExclusive();
+    if (groupExclusive) group->setExclusive(false);
+    choice->setAutoExclusive(false);
+    choice->setChecked(false);
+    choice->setAutoExclusive(autoExclusive);
+    if (groupExclusive) group->setExclusive(true);
+}
+
+// The property that keeps a box's starting answer.
+constexpr char kStartingAnswer[] = "startingAnswer";
+
+// The pupil's answer boxes of a frame, in the order they were made.
+QList<QLineEdit*> answerBoxesOf(const QuestionFrame* frame) {
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : frame->findChildren<QLineEdit*>())
+        if (!box->isReadOnly()) boxes.append(box);
+    return boxes;
+}
+
+}  // namespace
+
+void setStartingAnswer(QLineEdit* box, const QString& text) {
+    box->setProperty(kStartingAnswer, text);
+    box->setText(text);
+}
+
+void QuestionFrame::clearAnswers() {
+    for (QLineEdit* box : answerBoxesOf(this))
+        box->setText(box->property(kStartingAnswer).toString());
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button))
+            clearChoice(button);
+}
+
+QLineEdit* QuestionFrame::firstUnansweredBox() {
+    for (QLineEdit* box : answerBoxesOf(this))
+        if (box->isVisibleTo(this) && box->isEnabledTo(this) && !holdsNumber(box->text()))
+            return box;
+    return nullptr;
+}
+
+Verdict QuestionFrame::answer(QuestionContext& context) {
+    if (QLineEdit* box = firstUnansweredBox()) {
+        box->setFocus();
+        platform().message(context.window, kUnansweredMessage);
+        return Verdict::Refused;
+    }
+    return judge(context);
 }
 
 QPushButton* QuestionFrame::addAnswerButton(const QString& name, int left, int top, int width,

@@ -5,6 +5,7 @@
 
 #include "skilltests/frame/QuestionControls.h"
 
+class QLineEdit;
 class QPushButton;
 
 namespace melvarin {
@@ -38,6 +39,10 @@ NamedFraction namedFraction(int index);
 
 class QuestionFrame;
 
+// Gives an answer box a starting answer: it holds `text` now and gets it back with every new
+// question instead of being emptied (a denominator box that starts at "1").
+void setStartingAnswer(QLineEdit* box, const QString& text);
+
 // Names a question frame, captions it, and gives it the larger type the questions are shown
 // in and the size of a test window's question area. Called before the frame's controls are
 // made, so that they inherit the type.
@@ -48,6 +53,21 @@ void setUpQuestionFrame(QuestionFrame* frame, const QString& name,
 // generation of a question into them, and the judging of what the pupil typed there.
 // The generation and judging proper live in plain code beside each kind; the frame
 // only shows the question and reads the answer back.
+//
+// The frame knows the pupil's answer controls by itself: every text box in it that is not
+// read-only is an answer box, and every option button and check box an answer choice. Two
+// rules hold for every kind through them, with no code in the kind:
+//  - A new question starts empty: the window calls clearAnswers() before generate(), which
+//    empties every answer box (or puts back its starting answer, see setStartingAnswer)
+//    and clears every choice.
+//  - An answer is never judged while a shown answer box holds no number: the window answers
+//    through answer(), which refuses with "لاتترك سؤال" and puts the focus in that box
+//    before judge() is reached, so nothing is recorded.
+// A kind gets both by making its button with addAnswerButton (the window then answers its
+// presses through answer()). Make the answer boxes in the order the kind judges them (the
+// first empty one in that order gets the focus), and make a text box that is no answer
+// read-only. Read what the pupil typed with numericValue, which also reads the Arabic-Indic
+// digits of an Arabic keyboard.
 class QuestionFrame : public QGroupBox {
     Q_OBJECT
 public:
@@ -61,6 +81,14 @@ public:
     // Whether a right answer brings a new question of the kind (most do); a kind that
     // keeps its question on screen until the skill is chosen again says false.
     virtual bool newQuestionAfterRight() const { return true; }
+
+    // Every answer box emptied (or back to its starting answer), every choice cleared.
+    void clearAnswers();
+    // The first shown answer box that holds no number, or null when every one holds one.
+    QLineEdit* firstUnansweredBox();
+    // The press of the answer button: refused as told above while a box is unanswered,
+    // otherwise the kind's judge().
+    Verdict answer(QuestionContext& context);
 
 signals:
     // The frame's answer button was pressed.

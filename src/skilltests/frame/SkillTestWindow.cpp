@@ -153,12 +153,16 @@ void SkillTestWindow::selectSkill() {
     const int k = config_.skillBase + position;
     const PupilRecord record = changeRecord([k](PupilRecord& r) { r.setCurrentSkill(k + 1); });
     showCounts(record.stat(k, Stat::Right), record.stat(k, Stat::Wrong));
+    // The seconds label restarts with the counter: an answer before the next tick stores
+    // this question's seconds, not the last ones of the question before.
     elapsedSeconds_ = 0;
+    seconds_->setText(numberText(elapsedSeconds_));
 
     for (QuestionFrame* frame : frames_)
         if (frame) frame->hide();
     if (QuestionFrame* frame = questionFrame(position)) {
         frame->show();
+        frame->clearAnswers();
         QuestionContext ctx = context();
         frame->generate(ctx);
     }
@@ -166,7 +170,7 @@ void SkillTestWindow::selectSkill() {
 
 void SkillTestWindow::answer(QuestionFrame* frame) {
     QuestionContext ctx = context();
-    const Verdict verdict = frame->judge(ctx);
+    const Verdict verdict = frame->answer(ctx);
     if (verdict == Verdict::Refused) return;
     recordAnswer(verdict == Verdict::Right, frame->newQuestionAfterRight());
 }

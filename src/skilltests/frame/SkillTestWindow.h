@@ -52,7 +52,8 @@ public:
     ~SkillTestWindow() override;
 
     // The pick of a skill in Co: records it as the pupil's current skill, shows its counts,
-    // restarts the seconds and shows a new question of its kind.
+    // restarts the seconds (and their label) and shows a new question of its kind in a
+    // frame whose answers are cleared.
     void selectSkill();
     // Records an answer of the chosen skill; after a right one a new question follows when
     // `newQuestion` is set.

@@ -56,7 +56,6 @@ DrawingStepsFrame::DrawingStepsFrame(QWidget* parent)
 
 void DrawingStepsFrame::generate(QuestionContext&) {
     show();
-    for (QLineEdit* box : boxes_) box->clear();
 }
 
 int DrawingStepsFrame::firstWrong(const QStringList& typed) const {

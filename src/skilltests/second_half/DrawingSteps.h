@@ -20,7 +20,7 @@ public:
     static constexpr int kSteps = 5;
 
     explicit DrawingStepsFrame(QWidget* parent);
-    // Nothing is drawn at random: the question only empties the five boxes.
+    // Nothing is drawn at random: the question is the five pictures with empty boxes.
     void generate(QuestionContext& context) override;
 
 protected:

@@ -92,7 +92,7 @@ const Row kRows[] = {
          const SlopeInterceptQuestion& q = qobject_cast<SlopeInterceptFrame*>(f)->question();
          typeAll(f, "Te16",
                  {right ? q.slopeKey : q.slopeKey.mid(1), QStringLiteral("1"), q.interceptKey,
-                  QString()});
+                  QStringLiteral("1")});
      }},
 };
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "FrameLayoutCheck.h"
 #include "data/TextUtil.h"
 #include "login/LoginWindow.h"
 #include "login/Windows.h"
@@ -94,9 +95,8 @@ TEST_F(Form9Test, APupilTakesTheTestAndEveryAnswerReachesTheRecord) {
         EXPECT_EQ(field(statOffset(4, 1)), 1);
         EXPECT_EQ(field(statOffset(4, 2)), 15) << "seconds since the question appeared";
         EXPECT_EQ(labelText(w, QStringLiteral("ls")), QStringLiteral("1"));
-        EXPECT_EQ(f1->findChild<QLineEdit*>(QStringLiteral("Te1"))->text(),
-                  QString::number(product))
-            << "the new question keeps the typed answer";
+        EXPECT_EQ(f1->findChild<QLineEdit*>(QStringLiteral("Te1"))->text(), QString())
+            << "the new question starts empty";
 
         // The merchant problem: a right answer keeps the problem on screen.
         chooseEntry(co, 6);
@@ -151,7 +151,7 @@ TEST_F(Form9Test, TheLoginOpensItForGradesOneTwoThreeAndFive) {
     for (int grade = 1; grade <= 6; ++grade) {
         auto window = makeFirstHalfWindow(grade);
         const bool form9 = grade != 4 && grade != 6;
-        EXPECT_EQ(qobject_cast<SkillTestWindow*>(window.get()) != nullptr, form9) << grade;
+        EXPECT_EQ(qobject_cast<SkillTestWindow*>(window.get()) != nullptr, grade != 4) << grade;
         EXPECT_EQ(form9, window && window->objectName() == QStringLiteral("Form9")) << grade;
     }
 }
@@ -181,35 +181,11 @@ TEST_F(Form9Test, EveryFrameIsLaidOutInTheQuestionArea) {
              paddedRecordNumber(2));
     w.show();
     auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
-    const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
-                                 SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
     const std::pair<int, const char*> kinds[] = {{3, "f6"}, {4, "f1"}, {5, "f2"},
                                                  {6, "F7"}, {7, "F8"}, {8, "f9"}};
     for (auto [position, name] : kinds) {
         chooseEntry(co, position);
-        QuestionFrame* frame = w.questionFrame(position);
-        ASSERT_TRUE(frame) << position;
-        EXPECT_EQ(frame->objectName(), QLatin1String(name));
-        EXPECT_TRUE(frame->isVisible());
-        EXPECT_EQ(frame->geometry(), area);
-        EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(frame->geometry()));
-        QList<QWidget*> shown;
-        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (child->isVisible() && !child->objectName().startsWith(QLatin1String("Sp_")))
-                shown.append(child);
-        for (QWidget* child : shown) {
-            EXPECT_TRUE(frame->rect().contains(child->geometry()))
-                << name << " " << child->objectName().toStdString();
-            for (QWidget* other : shown) {
-                if (other == child) continue;
-                EXPECT_FALSE(child->geometry().intersects(other->geometry()))
-                    << name << " " << child->objectName().toStdString() << " / "
-                    << other->objectName().toStdString();
-            }
-        }
-        if (!shots.isEmpty())
-            w.grab().save(QDir(shots).filePath(QStringLiteral("Form9-%1.png").arg(position)));
+        expectFrameLaidOut(w, position, QLatin1String(name), QStringLiteral("Sp_"));
     }
     w.hide();
 }

@@ -20,8 +20,9 @@ bool isColoured(const QLabel* box) {
 }
 
 // Draws for a digit row: the coloured place first, then the digits from the units up.
-std::vector<double> digitRowDraws(int place, const std::array<int, 9>& digits) {
-    std::vector<double> draws = {drawFor(place, 7, 2)};
+std::vector<double> digitRowDraws(int place, const std::vector<int>& digits,
+                                  const DigitRowShape& shape = {}) {
+    std::vector<double> draws = {drawFor(place, shape.placeScale, shape.placeOffset)};
     for (int d : digits) draws.push_back(drawFor(d, 9, 1));
     return draws;
 }
@@ -65,7 +66,8 @@ TEST(NumberFromWords, JudgesTheTypedNumber) {
         {"a fraction more", QStringLiteral("509999999.5"), Verdict::Wrong},
         {"empty", QString(), Verdict::Wrong},
         {"a word", QStringLiteral("خمسمائة"), Verdict::Wrong},
-        {"Arabic-Indic digits are not read", QStringLiteral("٥٠٩٩٩٩٩٩٩"), Verdict::Wrong},
+        {"Arabic-Indic digits", QStringLiteral("٥٠٩٩٩٩٩٩٩"), Verdict::Right},
+        {"extended Arabic-Indic digits", QStringLiteral("۵۰۹۹۹۹۹۹۹"), Verdict::Right},
         {"too large for a double", QString(400, QLatin1Char('9')), Verdict::Wrong},
     };
     for (const Row& row : rows)
@@ -96,7 +98,7 @@ TEST(DigitRow, DrawsThePlaceThenTheDigits) {
         const char* name;
         std::vector<double> draws;
         int place;
-        std::array<int, 9> digits;
+        std::vector<int> digits;
     };
     const Row rows[] = {
         {"lowest draws", std::vector<double>(10, 0.0), 2, {1, 1, 1, 1, 1, 1, 1, 1, 1}},

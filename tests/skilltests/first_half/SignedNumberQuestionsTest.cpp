@@ -117,7 +117,9 @@ TEST(SignedOperationsFrame, EmptiesTheBoxesForEveryQuestion) {
     bench.type(&frame, QStringLiteral("ts_3"), QStringLiteral("-17"));
     EXPECT_EQ(frame.judge(bench.context), Verdict::Right);
 
+    // A new question, as the window makes it: the frame's answers cleared, then generated.
     queuePlacing(bench.random, 2, 10, kInOrder);
+    frame.clearAnswers();
     frame.generate(bench.context);
     for (int r = 0; r < 8; ++r)
         EXPECT_TRUE(bench.child<QLineEdit>(&frame, named("ts", r))->text().isEmpty());

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -39,7 +42,49 @@ public:
     bool renew = true;
 };
 
+// A kind with answer controls of every sort a kind builds: two boxes judged in order (the
+// second with the starting answer "1", as a denominator box has), a read-only box, a box its
+// question hides, auto-exclusive options, options of an exclusive group, and a check box. Its
+// verdict is right whatever is typed; it counts how often it was asked to judge.
+class BoxesKind : public QuestionFrame {
+public:
+    explicit BoxesKind(QWidget* parent) : QuestionFrame(kFrameCaption, parent) {
+        first = makeTextBox(this, QStringLiteral("box_0"), 0, 600, 900, 495);
+        second = makeTextBox(this, QStringLiteral("box_1"), 0, 1200, 900, 495);
+        setStartingAnswer(second, QStringLiteral("1"));
+        shownOnly = makeTextBox(this, QStringLiteral("shown"), 0, 1800, 900, 495);
+        shownOnly->setReadOnly(true);
+        hiddenBox = makeTextBox(this, QStringLiteral("hidden"), 0, 2400, 900, 495);
+        hiddenBox->hide();
+        for (int i = 0; i < 2; ++i) {
+            options[i] = new QRadioButton(this);
+            grouped[i] = new QRadioButton(this);
+        }
+        auto* group = new QButtonGroup(this);
+        for (QRadioButton* option : grouped) group->addButton(option);
+        tick = new QCheckBox(this);
+        button = addAnswerButton(QStringLiteral("CommandB"), 0, 0);
+    }
+    void generate(QuestionContext&) override { ++generated; }
+    Verdict judge(QuestionContext&) override {
+        ++judged;
+        return Verdict::Wrong;
+    }
+
+    QLineEdit* first;
+    QLineEdit* second;
+    QLineEdit* shownOnly;
+    QLineEdit* hiddenBox;
+    QRadioButton* options[2];
+    QRadioButton* grouped[2];
+    QCheckBox* tick;
+    QPushButton* button;
+    int generated = 0;
+    int judged = 0;
+};
+
 const QString kWrongPassword = QStringLiteral("كلمة السر غير صحيحة");
+const QString kUnanswered = QStringLiteral("لاتترك سؤال");
 
 SkillTestConfig testConfig(int skillBase = 0, bool master = false) {
     SkillTestConfig c;
@@ -133,8 +178,8 @@ TEST_F(SkillTestWindowTest, ChoosingASkillMarksThePupilInTheTest) {
     EXPECT_EQ(labelText(w.get(), QStringLiteral("ls")), QStringLiteral("4"));
     EXPECT_EQ(labelText(w.get(), QStringLiteral("lk")), QStringLiteral("9"));
     EXPECT_EQ(w->elapsedSeconds(), 0);
-    EXPECT_EQ(labelText(w.get(), QStringLiteral("lx")), QStringLiteral("5"))
-        << "until the next tick";
+    EXPECT_EQ(labelText(w.get(), QStringLiteral("lx")), QStringLiteral("0"))
+        << "the label restarts with the counter";
     EXPECT_FALSE(kindAt(w.get(), 2)->isHidden());
     EXPECT_TRUE(kindAt(w.get(), 0)->isHidden());
     EXPECT_EQ(kindAt(w.get(), 2)->generated, 1);
@@ -203,12 +248,12 @@ TEST_F(SkillTestWindowTest, RightAndWrongAnswersAreRecorded) {
     EXPECT_EQ(pupil().currentSkill(), 1);
 
     // A kind that keeps its question after a right answer. Answered before the counter's
-    // next tick, it stores the seconds the counter still shows from the last question.
+    // next tick, it stores the seconds of the new question, not those of the last one.
     k->renew = false;
     k->button->click();
     EXPECT_EQ(k->generated, 2);
     EXPECT_EQ(pupil().stat(0, Stat::Right), 2);
-    EXPECT_EQ(pupil().stat(0, Stat::Seconds), 70);
+    EXPECT_EQ(pupil().stat(0, Stat::Seconds), 0);
 
     // A refused answer records nothing.
     k->verdict = Verdict::Refused;
@@ -217,6 +262,117 @@ TEST_F(SkillTestWindowTest, RightAndWrongAnswersAreRecorded) {
     EXPECT_EQ(env.fake.messages.size(), shown);
     EXPECT_EQ(pupil().stat(0, Stat::Right), 2);
     EXPECT_EQ(pupil().stat(0, Stat::Wrong), 1);
+}
+
+TEST_F(SkillTestWindowTest, ANewQuestionStartsEmptyWithItsSecondsAtZero) {
+    SkillTestConfig config = testConfig();
+    config.kinds = {kind<BoxesKind>};
+    auto w = open(config);
+    chooseEntry(skills(w.get()), 0);
+    auto* k = static_cast<BoxesKind*>(w->questionFrame(0));
+    ASSERT_EQ(k->generated, 1);
+    EXPECT_EQ(k->second->text(), QStringLiteral("1"));
+
+    // The pupil answers the question, wrongly, and the counter runs on.
+    typeInto(k, QStringLiteral("box_0"), QStringLiteral("12"));
+    typeInto(k, QStringLiteral("box_1"), QStringLiteral("7"));
+    k->shownOnly->setText(QStringLiteral("shown"));
+    k->options[1]->click();
+    k->grouped[0]->click();
+    k->tick->click();
+    for (int i = 0; i < 9; ++i) w->tick();
+    k->button->click();
+    ASSERT_EQ(env.fake.messages.last(), kWrong);
+
+    struct Row {
+        const char* name;
+        std::function<void()> newQuestion;
+    };
+    const Row rows[] = {{"the skill chosen again", [&] { chooseEntry(skills(w.get()), 0); }},
+                        {"a right answer", [&] {
+                             k->first->setText(QStringLiteral("3"));
+                             w->recordAnswer(true);
+                         }}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        typeInto(k, QStringLiteral("box_0"), QStringLiteral("12"));
+        k->options[1]->click();
+        k->grouped[0]->click();
+        if (!k->tick->isChecked()) k->tick->click();
+        for (int i = 0; i < 4; ++i) w->tick();
+        const int generated = k->generated;
+        row.newQuestion();
+        EXPECT_EQ(k->generated, generated + 1);
+        EXPECT_EQ(k->first->text(), QString());
+        EXPECT_EQ(k->second->text(), QStringLiteral("1")) << "back to its starting answer";
+        EXPECT_EQ(k->shownOnly->text(), QStringLiteral("shown")) << "no answer box";
+        for (QAbstractButton* choice :
+             {static_cast<QAbstractButton*>(k->options[0]),
+              static_cast<QAbstractButton*>(k->options[1]),
+              static_cast<QAbstractButton*>(k->grouped[0]),
+              static_cast<QAbstractButton*>(k->grouped[1]), static_cast<QAbstractButton*>(k->tick)})
+            EXPECT_FALSE(choice->isChecked());
+        EXPECT_EQ(labelText(w.get(), QStringLiteral("lx")), QStringLiteral("0"));
+    }
+    // The options still choose one at a time after being cleared.
+    k->options[0]->click();
+    k->options[1]->click();
+    EXPECT_FALSE(k->options[0]->isChecked());
+    k->grouped[0]->click();
+    k->grouped[1]->click();
+    EXPECT_FALSE(k->grouped[0]->isChecked());
+
+    // Answered before the next tick, the new question stores its own seconds.
+    typeInto(k, QStringLiteral("box_0"), QStringLiteral("5"));
+    k->button->click();
+    EXPECT_EQ(pupil().stat(0, Stat::Seconds), 0);
+}
+
+TEST_F(SkillTestWindowTest, AnAnswerWithAnEmptyBoxIsRefusedAndNothingRecorded) {
+    SkillTestConfig config = testConfig();
+    config.kinds = {kind<BoxesKind>};
+    struct Row {
+        const char* name;
+        QString first;
+        QString second;
+        const char* refusedAt;  // the box given the focus; null when the answer is judged
+    };
+    const Row rows[] = {
+        {"nothing typed", QString(), QStringLiteral("1"), "box_0"},
+        {"blanks only", QStringLiteral("   "), QStringLiteral("1"), "box_0"},
+        {"letters", QStringLiteral("abc"), QStringLiteral("4"), "box_0"},
+        {"a sign alone", QStringLiteral("-"), QStringLiteral("4"), "box_0"},
+        {"a point alone", QStringLiteral("."), QStringLiteral("4"), "box_0"},
+        {"number after letters", QStringLiteral("x5"), QStringLiteral("4"), "box_0"},
+        {"second box emptied", QStringLiteral("0"), QString(), "box_1"},
+        {"both empty", QString(), QString(), "box_0"},
+        {"zero is an answer", QStringLiteral("0"), QStringLiteral("0"), nullptr},
+        {"letters after a number", QStringLiteral("3abc"), QStringLiteral("1"), nullptr},
+        {"Arabic-Indic digits", QStringLiteral("٤٥"), QStringLiteral("۱"), nullptr},
+        {"decimal", QStringLiteral(".5"), QStringLiteral("1"), nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        env.fake.messages.clear();
+        auto w = open(config);
+        chooseEntry(skills(w.get()), 0);
+        auto* k = static_cast<BoxesKind*>(w->questionFrame(0));
+        typeInto(k, QStringLiteral("box_0"), row.first);
+        typeInto(k, QStringLiteral("box_1"), row.second);
+        const PupilRecord before = pupil();
+        k->button->click();
+        if (row.refusedAt) {
+            EXPECT_EQ(env.fake.messages, QStringList{kUnanswered});
+            EXPECT_EQ(k->judged, 0);
+            EXPECT_EQ(pupil(), before) << "nothing recorded";
+            ASSERT_NE(w->focusWidget(), nullptr);
+            EXPECT_EQ(w->focusWidget()->objectName(), QLatin1String(row.refusedAt));
+        } else {
+            EXPECT_EQ(env.fake.messages, QStringList{kWrong});
+            EXPECT_EQ(k->judged, 1);
+            EXPECT_EQ(pupil().stat(0, Stat::Wrong), before.stat(0, Stat::Wrong) + 1);
+        }
+    }
 }
 
 TEST_F(SkillTestWindowTest, CountsAndSecondsHoldAt32767) {

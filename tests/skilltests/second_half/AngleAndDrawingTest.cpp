@@ -40,15 +40,11 @@ TEST(AngleMeasure, TypedAnswersAreReadAsNumbers) {
         QString typed;
         bool right;
     };
-    const Row rows[] = {{QStringLiteral("120"), true},
-                        {QStringLiteral("120.0"), true},
-                        {QStringLiteral(" 120"), true},
-                        {QStringLiteral("120°"), true},
-                        {QStringLiteral("1 2 0"), true},
-                        {QStringLiteral("١٢٠"), false},
-                        {QString(), false},
-                        {QStringLiteral("60"), false},
-                        {QString(400, QLatin1Char('9')), false},
+    const Row rows[] = {{QStringLiteral("120"), true},   {QStringLiteral("120.0"), true},
+                        {QStringLiteral(" 120"), true},  {QStringLiteral("120°"), true},
+                        {QStringLiteral("1 2 0"), true}, {QStringLiteral("١٢٠"), true},
+                        {QStringLiteral("۱۲۰"), true},   {QString(), false},
+                        {QStringLiteral("60"), false},   {QString(400, QLatin1Char('9')), false},
                         {QStringLiteral("abc"), false}};
     const AngleMeasureQuestion q{0, QStringLiteral("120")};
     for (const Row& row : rows)
@@ -134,6 +130,8 @@ TEST(DrawingSteps, FrameEmptiesItsBoxesAndFocusesTheFirstWrongOne) {
     EXPECT_EQ(frame->judge(w.context), Verdict::Wrong);
     EXPECT_EQ(w.top.focusWidget(), boxes[3]);
 
+    // A new question, as the window makes it: the frame's answers cleared, then generated.
+    frame->clearAnswers();
     frame->generate(w.context);
     EXPECT_EQ(w.random.reseeds, 0);
     for (QLineEdit* box : boxes) EXPECT_TRUE(box->text().isEmpty());

@@ -130,8 +130,8 @@ TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
             EXPECT_EQ(labelText(w, QStringLiteral("ls")), QStringLiteral("1"));
             EXPECT_EQ(labelText(w, QStringLiteral("lk")), QStringLiteral("1"));
             EXPECT_EQ(field(kMarker), k + 1);
-            EXPECT_EQ(frame->answerBoxes()[0]->text(), asked.keys[0])
-                << "the typed answers stand under the new question";
+            for (QLineEdit* box : frame->answerBoxes())
+                EXPECT_EQ(box->text(), QString()) << "the new question starts empty";
         }
         // Nothing lands outside the five skills answered.
         for (int k : {16, 22}) {
@@ -144,9 +144,17 @@ TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
         auto* f1 = dynamic_cast<SecondHalfFractionFrame*>(w->questionFrame(1));
         typeAnswer(f1, false);
         f1->answerBoxes()[1]->clear();
+        typeText(f1->answerBoxes()[1], QStringLiteral("0"));
         const QByteArray before = recordBytes();
         f1->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         EXPECT_EQ(env.fake.messages.last(), kZeroDenominator);
+        EXPECT_EQ(recordBytes(), before);
+
+        // An empty box is a question left unanswered: refused, its box in focus.
+        f1->answerBoxes()[3]->clear();
+        f1->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        EXPECT_EQ(env.fake.messages.last(), QStringLiteral("لاتترك سؤال"));
+        EXPECT_EQ(w->focusWidget(), f1->answerBoxes()[3]);
         EXPECT_EQ(recordBytes(), before);
 
         // A position past the window's kinds shows no frame but still marks the skill.

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtEndian>
+#include <cmath>
+
+#include "FirstHalfKindsTestSupport.h"
+#include "FrameLayoutCheck.h"
+#include "data/NumberWords.h"
+#include "data/TextUtil.h"
+#include "login/Windows.h"
+#include "skilltests/first_half/DivisorsFrame.h"
+#include "skilltests/first_half/Form26.h"
+#include "support/PupilRecordLayout.h"
+#include "support/TestWindowLogin.h"
+#include "ui/Widgets.h"
+
+using namespace melvarin;
+using namespace melvarin::testing;
+
+namespace {
+
+// Reads "<b>  اس <e> " back to b^e by the unit words a pupil knows.
+qint64 powerNamedBy(const QString& words) {
+    const QStringList units = texts({"", "واحد", "اثنان", "ثلاثة", "اربعة", "خمسة", "ستة", "سبعة"});
+    const QStringList parts = words.split(QStringLiteral(" اس "));
+    if (parts.size() != 2) return -1;
+    const qsizetype base = units.indexOf(parts[0].trimmed());
+    const qsizetype exponent = units.indexOf(parts[1].trimmed());
+    if (base < 1 || exponent < 1) return -1;
+    qint64 value = 1;
+    for (qsizetype i = 0; i < exponent; ++i) value *= base;
+    return value;
+}
+
+// The value the green digit of a row stands for: the digit times ten to its place.
+qint64 colouredDigitValue(QWidget* frame, const char* row, int count) {
+    for (int i = 0; i < count; ++i) {
+        const QLabel* box = frame->findChild<QLabel*>(named(row, i));
+        if (box && box->palette().color(QPalette::Window) == QColor(0, 255, 0))
+            return box->text().toLongLong() * qint64(std::pow(10.0, i));
+    }
+    return -1;
+}
+
+// The divisors of the number the frame asks about, found by trial.
+QStringList divisorsShown(QWidget* frame) {
+    const int n = labelText(frame, QStringLiteral("af6")).toInt();
+    QStringList divisors;
+    for (int d = 1; d <= n; ++d)
+        if (n % d == 0) divisors << QString::number(d);
+    return divisors;
+}
+
+void press(QWidget* frame, const char* button) {
+    frame->findChild<QPushButton*>(QLatin1String(button))->click();
+}
+
+class Form26Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env.addSkills(5, numberedTexts(QStringLiteral("مهارة خامس %1"), 17));
+        env.addSkills(6, numberedTexts(QStringLiteral("مهارة سادس %1"), 6));
+        env.addPupils(6, 3,
+                      {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
+                       TestEnvironment::pupil({QStringLiteral("منى"), QStringLiteral("خالد")},
+                                              QStringLiteral("6543"))});
+    }
+
+    QByteArray recordBytes(int rec = 2) const {
+        return melvarin::testing::recordBytes(env, QStringLiteral("sf63.mdb"), rec);
+    }
+    qint16 field(int offset) const { return fieldOf(recordBytes(), offset); }
+
+    TestEnvironment env;
+};
+
+TEST_F(Form26Test, AGradeSixPupilsFirstHalfOpensItAndADivisorsAnswerIsStored) {
+    const QByteArray otherPupil = recordBytes(1);
+    logInToTestWindow(
+        env, 6, 3, 1, QStringLiteral("6543"), QStringLiteral("Command6"), [&](SkillTestWindow* w) {
+            EXPECT_EQ(w->objectName(), QStringLiteral("Form26"));
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("صف خامس"));
+            EXPECT_EQ(w->classFileNumber(), 63);
+            EXPECT_EQ(w->recordNumber(), 2);
+            auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
+            ASSERT_EQ(co->count(), 6);
+            EXPECT_EQ(co->itemText(3), QStringLiteral("مهارة سادس 4").leftJustified(100));
+            EXPECT_NE(w->findChild<QPushButton*>(QStringLiteral("Command13")), nullptr);
+
+            chooseEntry(co, 3);
+            EXPECT_EQ(field(kMarker), 4) << "the in-test marker is written at once";
+            QWidget* f8 = w->findChild<QWidget*>(QStringLiteral("F8"));
+            ASSERT_TRUE(f8 && f8->isVisible());
+            const QStringList divisors = divisorsShown(f8);
+            // A wrong answer: every divisor but the number itself, which is replaced by 0.
+            for (int i = 0; i < divisors.size(); ++i)
+                typeInto(f8, named("Tf", i), i == 0 ? QStringLiteral("0") : divisors[i]);
+            for (int i = 0; i < 5; ++i) w->tick();
+            QByteArray expected = recordBytes();
+            press(f8, "Command8");
+            EXPECT_EQ(env.fake.messages.last(), kWrong);
+            const auto put = [&expected](int offset, qint16 value) {
+                qToLittleEndian<qint16>(value, expected.data() + offset);
+            };
+            put(statOffset(3, 1), 1);
+            put(statOffset(3, 2), 5);
+            put(dateOffset(0, 3), 14);
+            put(dateOffset(1, 3), 3);
+            put(dateOffset(2, 3), 1438);
+            EXPECT_EQ(recordBytes(), expected) << "only skill index 3 changed";
+
+            // The right answer, the divisors from the largest down, scattered over the boxes.
+            for (int i = 0; i < divisors.size(); ++i)
+                typeInto(f8, named("Tf", i), divisors[divisors.size() - 1 - i]);
+            for (int i = 0; i < 4; ++i) w->tick();
+            press(f8, "Command8");
+            EXPECT_EQ(env.fake.messages.last(), kRight);
+            put(statOffset(3, 0), 1);
+            put(statOffset(3, 2), 9);
+            EXPECT_EQ(recordBytes(), expected)
+                << "one right answer, the seconds since the question";
+            EXPECT_EQ(labelText(w, QStringLiteral("ls")), QStringLiteral("1"));
+            EXPECT_EQ(labelText(w, QStringLiteral("lk")), QStringLiteral("1"));
+            for (int i = 0; i < DivisorsFrame::kBoxes; ++i)
+                EXPECT_TRUE(f8->findChild<QLineEdit*>(named("Tf", i))->text().isEmpty());
+
+            // Past the four kinds: the marker, the counts, no question.
+            chooseEntry(co, 4);
+            EXPECT_EQ(field(kMarker), 5);
+            for (auto* frame : w->findChildren<QuestionFrame*>()) EXPECT_TRUE(frame->isHidden());
+
+            w->findChild<QPushButton*>(QStringLiteral("Command10"))->click();
+            EXPECT_EQ(field(kMarker), 0);
+            EXPECT_EQ(env.fake.endCount, 1);
+        });
+    EXPECT_EQ(recordBytes(1), otherPupil);
+}
+
+TEST_F(Form26Test, OpensTheGradeSixProgressWindows) {
+    logInToTestWindow(env, 6, 3, 1, QStringLiteral("6543"), QStringLiteral("Command6"),
+                      [&](SkillTestWindow* w) {
+                          w->findChild<QPushButton*>(QStringLiteral("Command11"))->click();
+                          w->findChild<QPushButton*>(QStringLiteral("Command13"))->click();
+                      });
+    EXPECT_EQ(env.fake.modalWindows,
+              (QStringList{QStringLiteral("Form26"), QStringLiteral("Form27"),
+                           QStringLiteral("Form28")}));
+}
+
+// Each of the four positions asks its kind in its frame; an answer worked out from what the
+// frame shows is right and recorded at the skill index of the position, a changed one wrong.
+class Form26Kinds : public Form26Test {
+protected:
+    void SetUp() override {
+        Form26Test::SetUp();
+        window = std::make_unique<SkillTestWindow>(form26Config());
+        handOver(window.get(), QStringLiteral("منى خالد"), QStringLiteral("6"), QStringLiteral("3"),
+                 paddedRecordNumber(2));
+        skills = window->findChild<QComboBox*>(QStringLiteral("Co"));
+    }
+    PupilRecord record() const { return env.data->readPupil(63, 2); }
+
+    std::unique_ptr<SkillTestWindow> window;
+    QComboBox* skills = nullptr;
+};
+
+TEST_F(Form26Kinds, EachPositionAsksItsKindFromWhatItShows) {
+    ScriptedRandom scripted;
+    setRandom(&scripted);
+    // Eleven-digit numbers from r = 0.25: floor(0.25 * 990,000,000,000 + 10,000,000,000).
+    const qint64 longNumber = 257'500'000'000;
+
+    struct Row {
+        int position;
+        const char* frame;
+        const char* box;
+        const char* button;
+        std::function<void()> draws;
+        std::function<QString(QWidget*)> answer;
+    };
+    const Row rows[] = {
+        {0, "f3", "Te4", "Command4",
+         [&] {
+             scripted.queue({drawFor(6, 7, 1), drawFor(3, 3, 2)});
+         },
+         [](QWidget* f) {
+             EXPECT_EQ(labelText(f, QStringLiteral("a_4")), QStringLiteral("ستة  اس ثلاثة "));
+             EXPECT_EQ(labelText(f, QStringLiteral("Label12")), QStringLiteral("احسب ناتج القوى"));
+             return QString::number(powerNamedBy(labelText(f, QStringLiteral("a_4"))));
+         }},
+        {1, "F4", "Te5", "Command1", [&] { scripted.queue(0.25); },
+         [&](QWidget* f) {
+             EXPECT_EQ(labelText(f, QStringLiteral("a_5")),
+                       IntegerToArabicWords(longNumber) + QLatin1Char(' '));
+             EXPECT_EQ(labelText(f, QStringLiteral("Label13")),
+                       QStringLiteral("بعد قراءة العدد المكتوب اكتبه رقما"));
+             return QString::number(longNumber);
+         }},
+        {2, "F14", "tte6", "Command18",
+         [&] {
+             scripted.queue(drawFor(11, 10, 2));
+             for (int i = 0; i < 12; ++i) scripted.queue(drawFor(1 + i % 9, 9, 1));
+         },
+         [](QWidget* f) {
+             EXPECT_EQ(labelText(f, QStringLiteral("Label51")),
+                       QStringLiteral("اكتب مايدل عليه الرقم الملون  في العدد الاسفل"));
+             return QString::number(colouredDigitValue(f, "aa6", 12));
+         }},
+        {3, "F8", nullptr, "Command8", [&] { scripted.queue(drawFor(84, 100, 20)); },
+         [](QWidget* f) {
+             const QStringList divisors = divisorsShown(f);
+             EXPECT_EQ(divisors.size(), 12);
+             for (int i = 0; i < divisors.size(); ++i)
+                 typeInto(f, named("Tf", i), divisors[(i + 5) % divisors.size()]);
+             return QString();
+         }},
+    };
+    for (const Row& row : rows) {
+        row.draws();
+        chooseEntry(skills, row.position);
+        QuestionFrame* frame = window->questionFrame(row.position);
+        ASSERT_TRUE(frame && !frame->isHidden()) << row.position;
+        EXPECT_EQ(frame->objectName(), QLatin1String(row.frame));
+        const QString right = row.answer(frame);
+        if (row.box) {
+            typeInto(frame, QLatin1String(row.box), right + QLatin1Char('1'));
+        } else {
+            row.answer(frame);
+            typeInto(frame, QStringLiteral("Tf_0"), QStringLiteral("5"));  // 5 does not divide 84
+        }
+        press(frame, row.button);
+        EXPECT_EQ(env.fake.messages.last(), kWrong) << row.position;
+        if (row.box) {
+            typeInto(frame, QLatin1String(row.box), right);
+        } else {
+            row.answer(frame);
+        }
+        row.draws();  // the next question, after the right answer
+        press(frame, row.button);
+        EXPECT_EQ(env.fake.messages.last(), kRight) << row.position;
+        EXPECT_EQ(record().stat(row.position, Stat::Right), 1) << row.position;
+        EXPECT_EQ(record().stat(row.position, Stat::Wrong), 1) << row.position;
+        EXPECT_EQ(scripted.remaining(), 0u) << row.position;
+    }
+    setRandom(&env.random);
+}
+
+TEST_F(Form26Kinds, EveryFrameIsLaidOutInTheQuestionArea) {
+    window->show();
+    const std::pair<int, const char*> kinds[] = {{0, "f3"}, {1, "F4"}, {2, "F14"}, {3, "F8"}};
+    for (auto [position, name] : kinds) {
+        chooseEntry(skills, position);
+        expectFrameLaidOut(*window, position, QLatin1String(name));
+    }
+    window->hide();
+}
+
+}  // namespace

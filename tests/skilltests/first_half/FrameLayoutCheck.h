@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QList>
+
+#include "skilltests/frame/SkillTestWindow.h"
+#include "ui/Widgets.h"
+
+namespace melvarin::testing {
+
+// The frame of a window's question at `position` fills the question area, and every control
+// it shows lies inside it with no two on one another (controls whose name starts with
+// `overlaid` are meant to lie over others and are left out). With MELVARIN_SHOTS set, the
+// window is saved there as `<window>-<position>.png` for a person to look at.
+inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QString& name,
+                               const QString& overlaid = QString()) {
+    const QuestionFrame* frame = w.questionFrame(position);
+    ASSERT_TRUE(frame) << position;
+    EXPECT_EQ(frame->objectName(), name);
+    EXPECT_TRUE(frame->isVisible()) << position;
+    const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
+                                 SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
+    EXPECT_EQ(frame->geometry(), area) << position;
+    EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(frame->geometry()));
+    QList<QWidget*> shown;
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && (overlaid.isEmpty() || !child->objectName().startsWith(overlaid)))
+            shown.append(child);
+    for (QWidget* child : shown) {
+        const std::string named = name.toStdString() + " " + child->objectName().toStdString();
+        EXPECT_TRUE(frame->rect().contains(child->geometry())) << named;
+        for (QWidget* other : shown) {
+            if (other == child) continue;
+            EXPECT_FALSE(child->geometry().intersects(other->geometry()))
+                << named << " / " << other->objectName().toStdString();
+        }
+    }
+    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
+    if (!shots.isEmpty())
+        const_cast<SkillTestWindow&>(w).grab().save(
+            QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(w.objectName()).arg(position)));
+}
+
+}  // namespace melvarin::testing
