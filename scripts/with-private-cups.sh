@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command beside a print scheduler of its own: a private cupsd that listens only on a
 # local socket, with a PDF queue as its default printer. The command finds it through
-# CUPS_SERVER; MELVARIN_PDF_QUEUE_OUT names the folder where the queue leaves its PDF files.
+# CUPS_SERVER; MELVARIN_PDF_QUEUE_OUT names the folder where the queue leaves its PDF files and
+# MELVARIN_PDF_QUEUE_FIRST_JOB the number of the first job.
 # The scheduler and its folder are removed afterwards, whatever the command's outcome.
 set -euo pipefail
 
@@ -18,7 +19,11 @@ cleanup() {
 trap cleanup EXIT
 
 mkdir -p "$dir"/{spool,cache,state,tmp,log,ppd}
-chown lp:lp "$dir"/{spool,cache,state,tmp}
+# Job numbers of their own, so the PDF files of this scheduler's jobs are told apart from those
+# of any other scheduler printing into the same folder.
+first_job=$((100000 + RANDOM * 30 + $$ % 30))
+printf 'NextJobId %d\n' "$first_job" >"$dir/cache/job.cache"
+chown lp:lp "$dir"/{spool,cache,state,tmp} "$dir/cache/job.cache"
 cat >"$dir/cupsd.conf" <<CONF
 Listen $dir/cups.sock
 LogLevel warn
@@ -61,5 +66,6 @@ lpadmin -p PDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
 lpoptions -d PDF >/dev/null
 
 # The PDF backend writes into the job owner's home, as its system-wide settings say.
-export MELVARIN_PDF_QUEUE_OUT="${HOME:-/root}/PDF"
+export MELVARIN_PDF_QUEUE_OUT="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
+export MELVARIN_PDF_QUEUE_FIRST_JOB="$first_job"
 "$@"

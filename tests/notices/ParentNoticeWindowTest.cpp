@@ -26,8 +26,6 @@ using melvarin::testing::typeText;
 
 namespace {
 
-const QString kNothingPrinted = QStringLiteral("تعذرت الطباعة، فلم يطبع شيء");
-
 // A notice window with its controls at hand.
 struct Window {
     explicit Window(QDialog* d) : w(d) {}
@@ -372,29 +370,42 @@ TEST(ParentNoticeWindow, ShortOrEmptyCatalog) {
 TEST(ParentNoticeWindow, NothingPrintedIsSaid) {
     struct Case {
         const char* what;
-        bool record, refuse;
+        bool record;
+        int accepted;  // jobs the printer takes before it refuses
         bool unwritablePdf;
+        const char* listMessage;
+        const char* lettersMessage;
+        size_t jobs;  // print jobs begun in all
     };
+    const char* nothing = "تعذرت الطباعة، فلم يطبع شيء";
     const Case cases[] = {
-        {"no printer installed", false, false, false},
-        {"the printer refuses the job", true, true, false},
-        {"the printer cannot begin a job", false, false, true},
+        {"no printer installed", false, -1, false, nothing, nothing, 0},
+        {"the printer refuses every job", true, 0, false, nothing, nothing, 2},
+        {"the printer cannot begin a job", false, -1, true, nothing, nothing, 0},
+        // The list and the first letter go; the second letter is refused and the third is
+        // never sent.
+        {"the printer stops after two jobs", true, 2, false, nullptr,
+         "تعذرت الطباعة: طبع 1 من 3 خطابات، ولم يطبع الباقي", 3},
     };
     for (const Case& c : cases) {
         TestEnvironment env;
         env.fake.recordPrints = c.record;
-        env.fake.refusePrints = c.refuse;
+        env.fake.acceptedPrints = c.accepted;
         if (c.unwritablePdf) env.fake.printPdfPath = env.path("no-such-folder/out.pdf");
         env.addSkills(5, skillTexts(20));
-        env.addPupils(5, 1, {pupil(1, {}), pupil(2, {})});
+        env.addPupils(5, 1, {pupil(1, {}), pupil(2, {}), pupil(3, {})});
         OwnedWindow win(5);
         win.chooseClass(1);
         win.press("Command1");
-        EXPECT_EQ(env.fake.messages, QStringList{kNothingPrinted}) << c.what;
+        const QStringList none;
+        EXPECT_EQ(env.fake.messages,
+                  c.listMessage ? QStringList{QString::fromUtf8(c.listMessage)} : none)
+            << c.what;
         env.fake.messages.clear();
         win.press("Command4");
         // One message, however many letters were asked for.
-        EXPECT_EQ(env.fake.messages, QStringList{kNothingPrinted}) << c.what;
+        EXPECT_EQ(env.fake.messages, QStringList{QString::fromUtf8(c.lettersMessage)}) << c.what;
+        EXPECT_EQ(env.fake.printJobs.size(), c.jobs) << c.what;
     }
 }
 

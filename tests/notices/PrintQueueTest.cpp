@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -57,7 +56,11 @@ bool inked(const QImage& page, double left, double top, double right, double bot
 TEST(PrintQueue, ListAndLetterReachThePrinter) {
     const QString out = qEnvironmentVariable("MELVARIN_PDF_QUEUE_OUT");
     if (out.isEmpty()) GTEST_SKIP() << "runs beside a private print scheduler only";
-    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    // The files of this scheduler's two jobs, named after their job numbers.
+    const int firstJob = qEnvironmentVariableIntValue("MELVARIN_PDF_QUEUE_FIRST_JOB");
+    ASSERT_GT(firstJob, 0);
+    const QStringList jobFiles = {QStringLiteral("*-job_%1.pdf").arg(firstJob),
+                                  QStringLiteral("*-job_%1.pdf").arg(firstJob + 1)};
 
     TestEnvironment env;
     env.fake.systemPrinter = true;
@@ -76,16 +79,18 @@ TEST(PrintQueue, ListAndLetterReachThePrinter) {
     EXPECT_TRUE(env.fake.messages.isEmpty()) << env.fake.messages.join('\n').toStdString();
     ASSERT_EQ(env.fake.printers, 2);
 
-    // The queue works on its own time: wait, within bounds, for both files to be written whole.
+    // The queue works on its own time: wait, within bounds, until it has no job left and both
+    // files are there.
     QStringList made;
-    for (int tries = 0; tries < 600 && made.size() < 2; ++tries) {
-        QThread::msleep(100);
+    for (int tries = 0; tries < 600; ++tries) {
         made.clear();
-        for (const QFileInfo& f : QDir(out).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-            if (f.lastModified() >= started && f.size() > 0) made.append(f.filePath());
+        for (const QFileInfo& f : QDir(out).entryInfoList(jobFiles, QDir::Files))
+            made.append(f.filePath());
+        if (made.size() == 2 && run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).isEmpty())
+            break;
+        QThread::msleep(100);
     }
     ASSERT_EQ(made.size(), 2) << "the queue wrote " << made.join(' ').toStdString();
-    QThread::msleep(500);  // let the last write finish
 
     std::map<int, QString> byPages;
     for (const QString& pdf : made) byPages[pageCount(pdf)] = pdf;

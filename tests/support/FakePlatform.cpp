@@ -59,8 +59,9 @@ std::unique_ptr<QPrinter> FakePlatform::printer(QWidget*) {
 std::unique_ptr<PrintSurface> FakePlatform::startPrintJob(QWidget* parent, const QString& jobName) {
     if (!recordPrints) return Platform::startPrintJob(parent, jobName);
     printJobs.push_back({jobName, {}, false});
-    return std::make_unique<RecordingPrintSurface>(printJobs.back(), printCharWidth,
-                                                   printPageHeight, !refusePrints);
+    return std::make_unique<RecordingPrintSurface>(
+        printJobs.back(), printCharWidth, printPageHeight,
+        acceptedPrints < 0 || int(printJobs.size()) <= acceptedPrints);
 }
 
 bool FakePlatform::openDocument(const QString& path) {

@@ -31,10 +31,10 @@ public:
     int printers = 0;            // printers handed out
     bool systemPrinter = false;  // hand out the system's default printer instead
 
-    // With recordPrints set, print jobs are kept as calls in printJobs instead of painted; with
-    // refusePrints set too, each is refused when it ends.
+    // With recordPrints set, print jobs are kept as calls in printJobs instead of painted; the
+    // first acceptedPrints of them reach the printer and the rest are refused (-1: none refused).
     bool recordPrints = false;
-    bool refusePrints = false;
+    int acceptedPrints = -1;
     int printCharWidth = 100;
     int printPageHeight = 16118;  // A4 less a quarter inch all round
     std::deque<RecordedJob> printJobs;
