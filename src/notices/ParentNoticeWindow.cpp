@@ -103,11 +103,17 @@ void ParentNoticeWindow::buildControls() {
     for (int i = 0; i < kRows; ++i) {
         l1_[i] = makeBoxLabel(this, arrayName(QStringLiteral("l1"), i), QString(), 11400, rowTop(i),
                               1935, 495, Qt::white);
-        // Names are kept padded to 40 characters; wrapping lets the padding fall away.
+        // Names are kept padded to 40 characters; wrapping lets the padding fall away, and a
+        // name of 40 characters takes two lines clear of the border, in a size that holds them.
         l1_[i]->setWordWrap(true);
+        l1_[i]->setMargin(2);
+        l1_[i]->setFont(smallFont(this, 8));
         l1_[i]->setProperty(kTag, QStringLiteral("0"));
         l2_[i] = makeBoxLabel(this, arrayName(QStringLiteral("l2"), i), QString(), 960, rowTop(i),
                               10455, 495, QColor(224, 224, 224));
+        // Forty weak skills run past one line: the rest goes onto a second.
+        l2_[i]->setWordWrap(true);
+        l2_[i]->setFont(smallFont(this, 8));
         cc_[i] = makeButton(this, arrayName(QStringLiteral("cc"), i), QString(), 240, rowTop(i),
                             615, 495);
         cc_[i]->setCheckable(true);

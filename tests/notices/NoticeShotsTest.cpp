@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 
 #include "notices/NoticeWindows.h"
 #include "support/Fixtures.h"
@@ -20,7 +21,7 @@ TEST(ParentNoticeWindow, LayoutOfEachCopy) {
     for (int grade : {4, 5, 6}) {
         TestEnvironment env;
         QStringList skills;
-        for (int n = 1; n <= 20; ++n)
+        for (int n = 1; n <= 40; ++n)
             skills.append(n == 19 ? fullWording() : QStringLiteral("جمع الكسور %1").arg(n));
         env.addSkills(grade, skills);
         QList<PupilRecord> pupils;
@@ -28,12 +29,16 @@ TEST(ParentNoticeWindow, LayoutOfEachCopy) {
             pupils.append(TestEnvironment::pupil({QStringLiteral("عبدالله"), QStringLiteral("محمد"),
                                                   QStringLiteral("ابراهيم"), QString::number(n)},
                                                  "1"));
+        // The longest name a record holds: 40 characters.
+        pupils[2].setText(0, QStringLiteral("عبدالرحمن محمد عبدالعزيز ابراهيم الشهري"));
         env.addPupils(grade, 1, pupils);
         auto w = makeParentNoticeWindow(grade);
         chooseEntry(w->findChild<QComboBox*>(QStringLiteral("b1")), 0);
-        chooseEntry(w->findChild<QComboBox*>(QStringLiteral("b2")), 19);
+        chooseEntry(w->findChild<QComboBox*>(QStringLiteral("b2")), 39);
         chooseEntry(w->findChild<QComboBox*>(QStringLiteral("a1")), 0);
         w->show();
+        // One row deselected, so both states of the selection boxes are seen.
+        w->findChild<QPushButton*>(QStringLiteral("cc_1"))->click();
         const QRect inside = w->rect();
         QList<QWidget*> controls;
         for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -47,6 +52,14 @@ TEST(ParentNoticeWindow, LayoutOfEachCopy) {
                 EXPECT_TRUE(both.isEmpty() || both.width() <= 1 || both.height() <= 1)
                     << controls[i]->objectName().toStdString() << " / "
                     << controls[j]->objectName().toStdString();
+            }
+        }
+        // Every name and every weak-skills text shows whole: the longest name a record holds,
+        // all forty skills unmastered.
+        for (int r = 0; r < 14; ++r) {
+            for (const char* cell : {"l1_%1", "l2_%1"}) {
+                const auto* label = w->findChild<QLabel*>(QString::fromLatin1(cell).arg(r));
+                EXPECT_TRUE(melvarin::testing::showsWholeText(label)) << cell << r;
             }
         }
         const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
