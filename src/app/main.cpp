@@ -1,19 +1,16 @@
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 
 #include "data/DataFiles.h"
 #include "login/LoginWindow.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
+#include "ui/Application.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Melvarin"));
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    // One family with Arabic for every text, so a line is never split across fonts.
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    melvarin::setUpApplication();
 
     melvarin::DesktopPlatform desktop;
     melvarin::setPlatform(&desktop);

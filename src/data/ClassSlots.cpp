@@ -23,12 +23,14 @@ bool ClassSlots::load(DataFiles& data, const QString& gradeText, const QString& 
 bool ClassSlots::load(DataFiles& data, int grade, int cls) {
     clear();
     if (grade < 1 || grade > 6 || cls < 1 || cls > 6) return false;
-    const int fileNo = FileNo::classFile(grade, cls);
     // Whole records only: a trailing partial record is not read.
-    const int fileRecords = data.wholeRecordCount(fileNo);
+    const std::optional<QByteArray> file = data.readWholeRecords(FileNo::classFile(grade, cls));
+    if (!file) return false;
+    const int fileRecords = int(file->size() / PupilRecord::Size);
     for (int r = 1; r <= fileRecords && r <= Slots; ++r) {
         const int s = r - 1;
-        const PupilRecord rec = data.readPupil(fileNo, r);
+        PupilRecord rec;
+        rec.setBytes(file->mid(qsizetype(s) * PupilRecord::Size, PupilRecord::Size));
         pupilNames[s] = slotName(rec);
         for (int k = 0; k < kSkillSlots; ++k) {
             const int right = rec.stat(k, Stat::Right);

@@ -25,7 +25,8 @@ struct ClassSlots {
 
     void clear();
     // Loads the class of the grade and class texts (their leading numbers). Refuses, leaving
-    // every slot empty, unless both are whole numbers from 1 to 6. Returns whether it loaded.
+    // every slot empty, unless both are whole numbers from 1 to 6 and the class file could be
+    // read. The file is read whole, at once. Returns whether it loaded.
     bool load(DataFiles& data, const QString& gradeText, const QString& classText);
     bool load(DataFiles& data, int grade, int cls);
 
@@ -33,6 +34,8 @@ struct ClassSlots {
     int inTestSkill(int slot) const { return correctFlags[slot][kSkillSlots]; }
     // Number of filled slots of the last load.
     int count() const;
+
+    bool operator==(const ClassSlots&) const = default;
 };
 
 // A pupil's full name cut to the 40 characters a slot holds.

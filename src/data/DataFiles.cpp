@@ -115,6 +115,18 @@ QByteArray DataFiles::readRaw(int fileNo, int recordNumber) const {
     return bytes;
 }
 
+std::optional<QByteArray> DataFiles::readWholeRecords(int fileNo) const {
+    const OpenFile* f = find(fileNo);
+    if (!f) return std::nullopt;
+    const qint64 length = f->file->size() / f->recordLength * f->recordLength;
+    if (!f->file->seek(0)) return std::nullopt;
+    QByteArray bytes = f->file->read(length);
+    // A short read is a failure too: the file cannot have shrunk under a read of its length
+    // without another copy cutting it, and a half-read class is no class.
+    if (bytes.size() != length) return std::nullopt;
+    return bytes;
+}
+
 bool DataFiles::writeRaw(int fileNo, int recordNumber, const QByteArray& bytes) {
     const OpenFile* f = find(fileNo);
     if (!f || recordNumber < 1) return false;

@@ -77,6 +77,11 @@ public:
     SkillRecord readSkill(int fileNo, int rec) const { return read<SkillRecord>(fileNo, rec); }
     bool writeSkill(int fileNo, int rec, const SkillRecord& r) { return write(fileNo, rec, r); }
 
+    // The whole records a file holds, read with one call (a trailing partial record left
+    // out), for a view that shows a whole file at once: on a network share every call is a
+    // round trip. Nothing when the file is not open or cannot be read.
+    std::optional<QByteArray> readWholeRecords(int fileNo) const;
+
     // Record count from the file's current length, halves rounded to even.
     int recordCount(int fileNo) const;
     // Number of whole records in the file (a trailing partial record not counted).

@@ -72,11 +72,9 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
     for (int i = 0; i < Rows; ++i) {
         const int top = kRowTop + i * kRowHeight;
         codeCells_[i] = makeCell(this, arrayName("l1", i), kCodeLeft, top, kCodeWidth);
-        skillCells_[i] = makeCell(this, arrayName("l2", i), kSkillLeft, top, kSkillWidth);
+        skillCells_[i] = makePaddedTextCell(this, arrayName("l2", i), kSkillLeft, top, kSkillWidth,
+                                            kRowHeight, Qt::white);
         statusCells_[i] = makeCell(this, arrayName("l3", i), kStatusLeft, top, kStatusWidth);
-        // A wording is shown from its start: stored with its trailing blanks, a centred one
-        // would be pushed out of its cell.
-        skillCells_[i]->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         onDoubleClick(skillCells_[i], [this, i] { editSkill(i); });
     }
 

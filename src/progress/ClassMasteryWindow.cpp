@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 #include <functional>
 
 #include "data/DataFiles.h"
@@ -65,6 +68,22 @@ QListWidget* makeList(QWidget* parent, const QString& name, int left, int width)
     return l;
 }
 
+// A row fills its place in the list's grid: a text that wraps is drawn on all its lines.
+void addRow(QListWidget* list, const QString& text) {
+    auto* item = new QListWidgetItem(text, list);
+    item->setSizeHint(list->gridSize());
+}
+
+// A remark column moves with the pupil list beside it, row for row, and has no scroll bar
+// of its own to take the room its remarks need.
+void scrollTogether(QListWidget* pupils, QListWidget* remarks) {
+    remarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* names = pupils->verticalScrollBar();
+    QScrollBar* beside = remarks->verticalScrollBar();
+    QObject::connect(names, &QScrollBar::valueChanged, beside, &QScrollBar::setValue);
+    QObject::connect(beside, &QScrollBar::valueChanged, names, &QScrollBar::setValue);
+}
+
 }  // namespace
 
 ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
@@ -116,13 +135,15 @@ ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
     }
     beside_[0] = makeList(this, QStringLiteral("li1_0"), 11280, 1095);
     beside_[3] = makeList(this, QStringLiteral("li1_3"), 120, 1095);
+    for (int k : {0, 3}) scrollTogether(lists_[k], beside_[k]);
     const int popUpLefts[] = {4680, 960};
     for (int k = 1; k <= 2; ++k) {
         auto* popUp = makeList(this, arrayName("li1", k), popUpLefts[k - 1], 3975);
         // The missed numbers run down a column and on into further columns, reached by the
-        // list's scroll bar; each row shows its start, the highest numbers.
+        // list's scroll bar. A row too long for one line wraps onto the next.
         popUp->setFlow(QListView::TopToBottom);
         popUp->setWrapping(true);
+        popUp->setWordWrap(true);
         popUp->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         popUp->setAutoFillBackground(true);
         QPalette pal = popUp->palette();
@@ -132,17 +153,42 @@ ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
         beside_[k] = popUp;
     }
 
-    const char* footers[] = {"0", "1-2-3-4-5-6-7-8", "9-10-11-12-13-14-15-16", "17"};
     const int remarkLefts[] = {11280, 7560, 3840, 120};
     for (int k = 0; k < kMasteryLists; ++k) {
-        makeBoxLabel(this, arrayName("la", k), QString::fromLatin1(footers[k]), kListLefts[k], 8280,
-                     2535, 495, kSilver);
+        QLabel* footer = makeBoxLabel(this, arrayName("la", k), QString(), kListLefts[k], 8280,
+                                      2535, 495, kSilver);
+        footer->setWordWrap(true);
+        footer->setFont(skillFont);
+        // A long range names more counts than one line holds: the line may then break after
+        // any "-", which it otherwise never does before a digit.
+        QString counts = masteryFooter(k, copy.counted.size());
+        if (footer->fontMetrics().horizontalAdvance(counts) > footer->contentsRect().width())
+            counts.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
+        footer->setText(counts);
         makeBoxLabel(this, arrayName("la1", k), QString(), remarkLefts[k], 8280,
                      k == 0 ? 1215 : 1095, 495, kSilver);
     }
 
+    fitRowsToLongestPopUpRow();
     connect(class_, &QComboBox::activated, this, &ClassMasteryWindow::loadLists);
     loadSkillTexts();
+}
+
+void ClassMasteryWindow::fitRowsToLongestPopUpRow() {
+    // The longest row: a pupil who mastered one skill of the range misses all the others.
+    QList<int> missed;
+    for (int k = copy_.counted.first + 1; k <= copy_.counted.last; ++k) missed.append(k);
+    const QListWidget* popUp = beside_[1];
+    const int margin =
+        popUp->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popUp) + 1;
+    const QRect text = popUp->fontMetrics().boundingRect(
+        QRect(0, 0, popUp->gridSize().width() - 2 * margin, 10000), Qt::TextWordWrap,
+        missedSkillsText(missed));
+    // Every list takes that height, so that each row stays level with the pupil's name.
+    for (auto* lists : {&lists_, &beside_})
+        for (QListWidget* l : *lists)
+            l->setGridSize(
+                QSize(l->gridSize().width(), std::max(l->gridSize().height(), text.height() + 2)));
 }
 
 void ClassMasteryWindow::loadSkillTexts() {
@@ -162,8 +208,8 @@ void ClassMasteryWindow::loadLists() {
         lists_[k]->clear();
         beside_[k]->clear();
         for (const MasteryRow& row : members_[k]) {
-            lists_[k]->addItem(row.name);
-            beside_[k]->addItem(row.beside);
+            addRow(lists_[k], row.name);
+            addRow(beside_[k], row.beside);
         }
     }
 }

@@ -40,6 +40,7 @@ public:
 
 private:
     void loadSkillTexts();
+    void fitRowsToLongestPopUpRow();
     void colourSkills(int slot);
 
     const MasteryCopy copy_;

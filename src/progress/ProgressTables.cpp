@@ -1,5 +1,8 @@
 #include "progress/ProgressTables.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace melvarin {
 
 namespace {
@@ -14,10 +17,15 @@ SkillStanding skillStanding(const ClassSlots& table, int slot, int skillIndex) {
 }
 
 QString missedSkillsText(const ClassSlots& table, int slot, CountedRange range) {
-    QString text;
+    QList<int> missed;
     for (int k = range.first; k <= range.last; ++k)
-        if (table.correctFlags[slot][k] < 1)
-            text.prepend(QString::number(k + 1) + QStringLiteral(" ,"));
+        if (table.correctFlags[slot][k] < 1) missed.append(k);
+    return missedSkillsText(missed);
+}
+
+QString missedSkillsText(const QList<int>& missedIndexes) {
+    QString text;
+    for (int k : missedIndexes) text.prepend(QString::number(k + 1) + QStringLiteral(" ,"));
     return text;
 }
 
@@ -28,20 +36,46 @@ int masteredCount(const ClassSlots& table, int slot, CountedRange range) {
     return n;
 }
 
-int masteryListOf(int mastered) {
+namespace {
+constexpr int kLowLevelTop = 8;  // the most skills a pupil of the second list has mastered
+}  // namespace
+
+int masteryListOf(int mastered, int counted) {
     if (mastered < 1) return 0;
-    if (mastered <= 8) return 1;
-    if (mastered <= 16) return 2;
-    // The top list holds every pupil who reached 17: a second-half range counts more
-    // skills than that, and its best pupils must not drop out of the lists.
-    return 3;
+    // Only a pupil with every counted skill stands beside "mastered all"; however many skills
+    // a range counts, nobody drops out of the lists and every missing skill is named.
+    if (mastered >= counted) return 3;
+    if (mastered <= kLowLevelTop) return 1;
+    return 2;
+}
+
+QString masteryFooter(int list, int counted) {
+    int from = 0, to = 0;
+    switch (list) {
+        case 0:
+            break;
+        case 1:
+            from = 1;
+            to = std::min(kLowLevelTop, counted - 1);
+            break;
+        case 2:
+            from = kLowLevelTop + 1;
+            to = counted - 1;
+            break;
+        default:
+            from = to = counted;
+            break;
+    }
+    QStringList counts;
+    for (int n = from; n <= to; ++n) counts.append(QString::number(n));
+    return counts.join(QLatin1Char('-'));
 }
 
 MasteryLists buildMasteryLists(const ClassSlots& table, CountedRange range) {
     MasteryLists lists;
     const int count = table.count();
     for (int p = 0; p < count; ++p) {
-        const int list = masteryListOf(masteredCount(table, p, range));
+        const int list = masteryListOf(masteredCount(table, p, range), range.size());
         QString beside;
         if (list == 0)
             beside = kNoneMastered;

@@ -58,6 +58,9 @@ ClassResultsWindow::ClassResultsWindow(const ClassResultsCopy& copy, QWidget* pa
     // of a class.
     loadClassResults();
 
+    // The teacher's first choice is the class; a grade box with the focus would blink its
+    // cursor all the while the window stands open.
+    a1_->setFocus();
     t_->start();
 }
 
@@ -137,7 +140,11 @@ void ClassResultsWindow::tick() {
 }
 
 void ClassResultsWindow::loadClassResults() {
-    if (shown_.load(a_->currentText(), a1_->currentText())) showResultsGrid();
+    // The window stays open all lesson and reloads every 10 seconds: a reload that finds the
+    // class as the grid shows it has nothing to draw.
+    const ShownClass before = shown_;
+    if (shown_.load(a_->currentText(), a1_->currentText()) && !(shown_ == before))
+        showResultsGrid();
 }
 
 void ClassResultsWindow::showSkillHeads() {
@@ -146,44 +153,41 @@ void ClassResultsWindow::showSkillHeads() {
     showResultsGrid();
 }
 
-void ClassResultsWindow::clearRow(int row) {
-    l1_[row]->clear();
-    grid::setTag(l1_[row], 0);
-    grid::setPlainToolTip(l1_[row], kNotLoggedIn);
-    counts_.clearRow(row);
-    for (int j = 0; j < grid::kColumns; ++j) marks_[j][row]->setPixmap(pp_->pixmap());
-    pl_[row]->setPixmap(absentIcon_->pixmap());
-}
-
 void ClassResultsWindow::showRow(int row, int slot, int firstSkill) {
+    // A row past the last slot shows no pupil: no name, no counts, no marks.
+    const bool inTables = slot < ClassSlots::Slots;
     const ClassSlots& t = shown_.tables;
-    l1_[row]->setText(t.pupilNames[slot]);
-    grid::setTag(l1_[row], t.pupilRecordNumbers[slot]);
+    l1_[row]->setText(inTables ? t.pupilNames[slot] : QString());
+    grid::setTag(l1_[row], inTables ? t.pupilRecordNumbers[slot] : 0);
+    if (!inTables) counts_.clearRow(row);
     for (int j = 0; j < grid::kColumns; ++j) {
-        const int k = firstSkill + j;
-        // A tick wins over a cross.
-        if (t.correctFlags[slot][k] > 0)
-            marks_[j][row]->setPixmap(s1_->pixmap());
-        else if (t.wrongFlags[slot][k] > 0)
-            marks_[j][row]->setPixmap(k1_->pixmap());
-        counts_.show(row, j, t.correctCounts[slot][k], t.wrongCounts[slot][k]);
+        const QLabel* mark = pp_;
+        if (inTables) {
+            const int k = firstSkill + j;
+            // A tick wins over a cross.
+            if (t.correctFlags[slot][k] > 0)
+                mark = s1_;
+            else if (t.wrongFlags[slot][k] > 0)
+                mark = k1_;
+            counts_.show(row, j, t.correctCounts[slot][k], t.wrongCounts[slot][k]);
+        }
+        grid::showPicture(marks_[j][row], mark);
     }
-    const int inTest = t.inTestSkill(slot);
-    if (inTest > 0) {
-        pl_[row]->setPixmap(inTestIcon_->pixmap());
-        // A skill number the catalog never listed has no wording to show.
-        const QString skill =
-            inTest <= kSkillTexts ? trimSpaces(skillTexts_[inTest - 1]) : QString();
-        grid::setPlainToolTip(l1_[row], skill);
-    }
+    const int inTest = inTables ? t.inTestSkill(slot) : 0;
+    grid::showPicture(pl_[row], inTest > 0 ? inTestIcon_ : absentIcon_);
+    // A skill number the catalog never listed has no wording to show.
+    QString toolTip = kNotLoggedIn;
+    if (inTest > 0)
+        toolTip = inTest <= kSkillTexts ? trimSpaces(skillTexts_[inTest - 1]) : QString();
+    grid::setPlainToolTip(l1_[row], toolTip);
 }
 
 void ClassResultsWindow::showResultsGrid() {
     if (!shown_.loaded()) return;
+    // Every control is set only where its content changes, so that a redraw of what already
+    // stands paints nothing.
     const int first = v_->value();
-    for (int r = 0; r < grid::kRows; ++r) clearRow(r);
-    for (int r = 0; r < grid::kRows && first + r < ClassSlots::Slots; ++r)
-        showRow(r, first + r, vl_->value());
+    for (int r = 0; r < grid::kRows; ++r) showRow(r, first + r, vl_->value());
 }
 
 bool ClassResultsWindow::eventFilter(QObject* watched, QEvent* event) {

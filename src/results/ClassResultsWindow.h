@@ -51,7 +51,6 @@ private:
     void loadClassResults();
     void showResultsGrid();
     void showSkillHeads();
-    void clearRow(int row);
     void showRow(int row, int slot, int firstSkill);
     void showPupilPassword(int row);
     void writeClassResultsPage();

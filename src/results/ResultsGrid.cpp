@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextDocument>
 #include <QVariant>
 
@@ -72,6 +73,13 @@ QComboBox* makeChoiceBox(QWidget* parent, const QString& name, int left, int top
     if (typed) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        // Typing runs nothing: a typed grade or class counts from the next choice or reload.
+        // The box would otherwise choose the entry its text names, as if clicked, when the
+        // text is completed, at Enter and when the box loses the focus (even while its window
+        // is being closed).
+        box->setCompleter(nullptr);
+        QObject::disconnect(box->lineEdit(), &QLineEdit::returnPressed, box, nullptr);
+        QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     }
     fillOneToSix(box);
     return box;
@@ -84,6 +92,13 @@ void setTag(QWidget* widget, int number) {
 int tagNumber(const QWidget* widget) {
     const double n = numericValue(widget->property(kTag).toString());
     return n >= 0 && n <= ClassSlots::Slots ? int(n) : 0;
+}
+
+void showPicture(QLabel* cell, const QLabel* stored) {
+    const char* const shows = "shownPicture";
+    if (cell->property(shows).toString() == stored->objectName()) return;
+    cell->setPixmap(stored->pixmap());
+    cell->setProperty(shows, stored->objectName());
 }
 
 void setPlainToolTip(QWidget* widget, const QString& text) {

@@ -47,6 +47,10 @@ QComboBox* makeChoiceBox(QWidget* parent, const QString& name, int left, int top
 void setTag(QWidget* widget, int number);
 int tagNumber(const QWidget* widget);
 
+// Shows the picture of a stored picture label in a cell; a cell that already shows it is left
+// alone, so that nothing is painted again.
+void showPicture(QLabel* cell, const QLabel* stored);
+
 // A tool tip that shows its text as written, never as markup.
 void setPlainToolTip(QWidget* widget, const QString& text);
 

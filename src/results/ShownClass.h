@@ -23,6 +23,8 @@ public:
 
     ClassSlots tables;
 
+    bool operator==(const ShownClass&) const = default;
+
 private:
     int grade_ = 0;
     int class_ = 0;

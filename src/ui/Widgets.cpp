@@ -7,8 +7,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include "data/TextUtil.h"
 
 namespace melvarin {
 
@@ -85,6 +88,35 @@ QLabel* makeBoxLabel(QWidget* parent, const QString& name, const QString& text, 
     QLabel* l = makeLabel(parent, name, text, left, top, width, height);
     styleBoxLabel(l, back);
     return l;
+}
+
+namespace {
+class PaddedTextCell : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        const int margin = fontMetrics().averageCharWidth() / 2;
+        const QRect room = contentsRect().adjusted(margin, 0, -margin, 0);
+        const QString shown =
+            fontMetrics().elidedText(trimSpaces(text()), Qt::ElideRight, room.width());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(room, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    }
+};
+}  // namespace
+
+QLabel* makePaddedTextCell(QWidget* parent, const QString& name, int left, int top, int width,
+                           int height, const QColor& back) {
+    auto* cell = new PaddedTextCell(parent);
+    cell->setObjectName(name);
+    cell->setTextFormat(Qt::PlainText);
+    cell->setGeometry(twipsRect(left, top, width, height));
+    styleBoxLabel(cell, back);
+    return cell;
 }
 
 QFont smallFont(const QWidget* window, int pointSize) {

@@ -55,6 +55,12 @@ void setBackColour(QLabel* label, const QColor& back);
 QLabel* makeBoxLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
                      int width, int height, const QColor& back);
 
+// A bordered cell for a text stored padded to its field's length: text() is the text as
+// stored, and the cell shows it centred without its padding, a text wider than the cell cut
+// at its end.
+QLabel* makePaddedTextCell(QWidget* parent, const QString& name, int left, int top, int width,
+                           int height, const QColor& back);
+
 // The window's font at another point size, for labels that hold a whole skill wording.
 QFont smallFont(const QWidget* window, int pointSize);
 

@@ -187,3 +187,18 @@ TEST(ClassSlots, StopsAtFiftyOneAndForgetsAnEarlierClass) {
     EXPECT_EQ(table.count(), 1);
     EXPECT_TRUE(table.pupilNames[1].isEmpty());
 }
+
+TEST(RecordAccess, WholeRecordsOfAFileAtOnce) {
+    TestEnvironment env;
+    QByteArray bytes;
+    for (int i = 0; i < 2 * 1072 + 500; ++i) bytes.append(char(i * 7 % 251));
+    env.writeFileBytes(QStringLiteral("sf23.mdb"), bytes);
+    // The trailing partial record is left out.
+    EXPECT_EQ(env.data->readWholeRecords(FileNo::classFile(2, 3)), bytes.left(2 * 1072));
+    EXPECT_EQ(env.data->readWholeRecords(FileNo::classFile(2, 4)), QByteArray());
+    // A file that is not open cannot be read: that is said, not given as an empty class.
+    EXPECT_EQ(env.data->readWholeRecords(99), std::nullopt);
+    TestEnvironment closed(false);
+    ClassSlots table;
+    EXPECT_FALSE(table.load(*closed.data, 2, 3));
+}

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "data/DataFiles.h"
+#include "data/TextUtil.h"
 #include "login/SkillCatalogWindow.h"
 #include "support/Fixtures.h"
 #include "support/TestData.h"
@@ -264,4 +265,49 @@ TEST(SkillCatalogWindow, AFailedWriteIsReportedAndTheCountStays) {
     EXPECT_EQ(env.data->skillCount(2), 5);
     EXPECT_EQ(window.findChild<QLabel*>("lf")->text(), "6");
     EXPECT_EQ(window.findChild<QLineEdit*>("tx")->text(), "x");
+}
+
+namespace {
+// The columns of a rendered cell that hold text, inside its border: first and last.
+std::pair<int, int> inkColumns(QLabel* cell) {
+    const QImage image = cell->grab().toImage();
+    const QRect inside = cell->contentsRect().adjusted(1, 1, -1, -1);
+    const QRgb ground = image.pixel(inside.topLeft());
+    int first = -1, last = -1;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (image.pixel(x, y) != ground) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+}  // namespace
+
+TEST(SkillCatalogWindow, WordingsStandCentredInTheSkillColumn) {
+    CatalogFixture f(4, 3);
+    f.scrollTo(0);
+    SkillRecord longer;
+    longer.setText(fullWording());
+    f.env.data->writeSkill(DataFiles::catalogFileNumber(4), 3, longer);
+    f.scrollTo(1);
+    f.scrollTo(0);
+    for (int row : {0, 1}) {
+        QLabel* cell = f.skillCell(row);
+        ASSERT_EQ(cell->text().size(), 100);
+        const auto [first, last] = inkColumns(cell);
+        ASSERT_GE(first, 0) << row;
+        const QRect inside = cell->contentsRect();
+        const int leftGap = first - inside.left(), rightGap = inside.right() - last;
+        EXPECT_LE(std::abs(leftGap - rightGap), 2)
+            << "row " << row << ": " << leftGap << " | " << rightGap;
+    }
+    keepScreenshot(f.window.get(), QStringLiteral("Form5-centred.png"));
+    // A wording wider than its cell is cut inside it, both ends kept clear of the border.
+    QLabel* wide = f.skillCell(2);
+    EXPECT_EQ(trimSpaces(wide->text()), fullWording());
+    const auto [first, last] = inkColumns(wide);
+    EXPECT_GT(first, wide->contentsRect().left() + 1);
+    EXPECT_LT(last, wide->contentsRect().right() - 1);
 }

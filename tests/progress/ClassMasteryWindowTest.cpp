@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDebug>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 
 #include "ProgressFixtures.h"
 #include "platform/Platform.h"
@@ -27,12 +29,6 @@ QColor labelColour(const QWidget* w, int i) {
 
 QListWidget* list(const QWidget* w, const char* base, int k) {
     return child<QListWidget>(w, arrayName(base, k));
-}
-
-QStringList rows(const QListWidget* l) {
-    QStringList texts;
-    for (int i = 0; i < l->count(); ++i) texts.append(l->item(i)->text());
-    return texts;
 }
 
 void clickRow(QListWidget* l, int row) {
@@ -58,6 +54,22 @@ bool showsWholeRow(const QListWidget* l, int row) {
     const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
     return QFontMetrics(l->font()).horizontalAdvance(l->item(row)->text()) + 2 * margin <=
            l->visualItemRect(l->item(row)).width();
+}
+
+// Whether a row wrapped onto further lines shows its whole text within its own height, and
+// stands within the list's view, where it can be seen.
+bool showsWholeWrappedRow(const QListWidget* l, int row) {
+    const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+    const QRect item = l->visualItemRect(l->item(row));
+    const QRect text = QFontMetrics(l->font()).boundingRect(
+        QRect(0, 0, item.width() - 2 * margin, 10000), Qt::TextWordWrap, l->item(row)->text());
+    const bool whole = text.width() <= item.width() - 2 * margin &&
+                       text.height() <= item.height() && item.left() >= 0 &&
+                       item.right() < l->viewport()->width();
+    if (!whole)
+        qWarning() << "row" << row << "item" << item << "text" << text << "viewport"
+                   << l->viewport()->rect();
+    return whole;
 }
 
 int rowTop(const QListWidget* l, int row) {
@@ -203,9 +215,12 @@ TEST(ClassMasteryWindow, SecondHalfCopiesCountAndColourFromTheirFirstSkill) {
     auto w = makeClassMasteryWindow(QStringLiteral("Form22"));
     w->show();
     chooseEntry(child<QComboBox>(w.get(), QStringLiteral("a1")), 2);
-    EXPECT_EQ(rows(list(w.get(), "li1", 2)), QStringList{numbersDown(40, 30)});
-    // All eighteen skills the window shows: the pupil stays in the lists, at the top.
-    EXPECT_EQ(rows(list(w.get(), "li", 3)), QStringList{storedName(QStringLiteral("ج"))});
+    // Eighteen of the twenty-three skills counted: not all, so the missing five are named.
+    EXPECT_EQ(rows(list(w.get(), "li", 2)),
+              QStringList({storedName(QStringLiteral("ب")), storedName(QStringLiteral("ج"))}));
+    EXPECT_EQ(rows(list(w.get(), "li1", 2)),
+              QStringList({numbersDown(40, 30), numbersDown(40, 36)}));
+    EXPECT_TRUE(rows(list(w.get(), "li", 3)).isEmpty());
 
     clickRow(list(w.get(), "li", 2), 0);
     for (int i = 0; i < 18; ++i)
@@ -256,4 +271,109 @@ TEST(ClassMasteryWindow, OpenedFromATestWindowLooksAsLaidOut) {
     EXPECT_EQ(list(w.get(), "li", 3)->geometry(), twipsRect(1200, 3360, 2415, 4545));
     EXPECT_EQ(list(w.get(), "li1", 1)->geometry(), twipsRect(4680, 3360, 3975, 4545));
     EXPECT_EQ(labelText(w.get(), arrayName("la", 2)), QStringLiteral("9-10-11-12-13-14-15-16"));
+}
+
+TEST(ClassMasteryWindow, APopUpRowShowsEveryMissedSkillOfASecondHalf) {
+    // The worst rows: one skill mastered of the twenty-three that Form22 counts, and of the
+    // twenty-two of Form20. Further pupils fill more than a column of rows.
+    struct Copy {
+        const char* name;
+        int grade;
+        int first;  // the first skill index counted; the range ends at index 39
+    };
+    for (const Copy& c : {Copy{"Form22", 5, 17}, Copy{"Form20", 4, 18}}) {
+        TestEnvironment env;
+        env.addSkills(c.grade, skillTexts(40));
+        QList<PupilRecord> pupils;
+        for (int n = 0; n < 30; ++n)
+            pupils.append(pupil(QStringLiteral("طالب %1").arg(n + 1), {c.first + n % 8}));
+        env.addPupils(c.grade, 1, pupils);
+        auto w = makeClassMasteryWindow(QLatin1String(c.name));
+        w->show();
+        chooseEntry(child<QComboBox>(w.get(), QStringLiteral("a1")), 0);
+        QListWidget* popUp = list(w.get(), "li1", 1);
+        ASSERT_EQ(popUp->count(), 30) << c.name;
+        // The first pupil misses every counted skill but the first: 22 or 21 numbers.
+        EXPECT_EQ(popUp->item(0)->text(), numbersDown(40, c.first + 2)) << c.name;
+        const int height = popUp->visualItemRect(popUp->item(0)).height();
+        for (int r : {0, 8, 29}) {
+            clickRow(list(w.get(), "li", 1), r);
+            ASSERT_TRUE(popUp->isVisible()) << c.name;
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(showsWholeWrappedRow(popUp, r)) << c.name << " row " << r;
+            EXPECT_EQ(popUp->visualItemRect(popUp->item(r)).height(), height)
+                << c.name << " row " << r;
+        }
+        clickRow(list(w.get(), "li", 1), 0);
+        keepScreenshot(w.get(), QLatin1String(c.name) + QStringLiteral("-worst-row.png"));
+    }
+}
+
+TEST(ClassMasteryWindow, FootersNameTheCountsOfTheCopysRange) {
+    TestEnvironment env;
+    env.addSkills(5, skillTexts(40));
+    auto w = makeClassMasteryWindow(QStringLiteral("Form22"));
+    w->show();
+    const char* footers[] = {"0", "1-2-3-4-5-6-7-8", "9-10-11-12-13-14-15-16-17-18-19-20-21-22",
+                             "23"};
+    for (int k = 0; k < 4; ++k) {
+        const QLabel* footer = child(w.get(), arrayName("la", k));
+        // A long footer may break its line after a "-": the break itself shows nothing.
+        QString shown = footer->text();
+        EXPECT_EQ(shown.remove(QChar(0x200B)), QLatin1String(footers[k])) << k;
+        EXPECT_TRUE(showsWholeText(footer)) << k;
+        // No line of it is wider than the label.
+        QTextLayout layout(footer->text(), footer->font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(footer->contentsRect().width());
+            EXPECT_LE(line.naturalTextWidth(), footer->contentsRect().width()) << k;
+        }
+        layout.endLayout();
+    }
+    keepScreenshot(w.get(), QStringLiteral("Form22-footers.png"));
+}
+
+TEST(ClassMasteryWindow, RemarksOfAFullClassScrollWithTheNames) {
+    // Classes of 51 pupils: in class 1 none has mastered a skill, in class 2 all have mastered
+    // every one, in class 3 every second pupil has.
+    TestEnvironment env;
+    env.addSkills(5, skillTexts(40));
+    for (int cls = 1; cls <= 3; ++cls) {
+        QList<PupilRecord> pupils;
+        for (int n = 0; n < 51; ++n) {
+            const bool all = cls == 2 || (cls == 3 && n % 2);
+            pupils.append(pupil(QStringLiteral("طالب رقم %1").arg(n + 1),
+                                all ? skillRange(0, 16) : QList<int>{}));
+        }
+        env.addPupils(5, cls, pupils);
+    }
+    auto w = makeClassMasteryWindow(QStringLiteral("Form17"));
+    w->show();
+    auto* cls = child<QComboBox>(w.get(), QStringLiteral("a1"));
+    chooseEntry(cls, 2);
+    QCoreApplication::processEvents();
+    keepScreenshot(w.get(), QStringLiteral("Form17-51-pupils.png"));
+
+    for (int k : {0, 3}) {
+        chooseEntry(cls, k == 0 ? 0 : 1);
+        QCoreApplication::processEvents();
+        QListWidget* names = list(w.get(), "li", k);
+        QListWidget* remarks = list(w.get(), "li1", k);
+        ASSERT_EQ(names->count(), 51);
+        ASSERT_EQ(remarks->count(), names->count());
+        ASSERT_TRUE(names->verticalScrollBar()->isVisible()) << k;
+        EXPECT_FALSE(remarks->verticalScrollBar()->isVisible()) << k;
+        const auto inStep = [&](int row) {
+            EXPECT_EQ(rowTop(names, row), rowTop(remarks, row)) << k << " row " << row;
+            EXPECT_TRUE(showsWholeRow(remarks, row)) << k << " row " << row;
+        };
+        // The names scrolled to the last pupil, then the remarks scrolled back (as the wheel
+        // over them does): the two columns go together.
+        names->scrollToItem(names->item(names->count() - 1));
+        for (int row : {0, names->count() / 2, names->count() - 1}) inStep(row);
+        remarks->verticalScrollBar()->setValue(0);
+        EXPECT_EQ(names->verticalScrollBar()->value(), 0) << k;
+        for (int row : {0, names->count() - 1}) inStep(row);
+    }
 }

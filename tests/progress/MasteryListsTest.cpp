@@ -10,7 +10,9 @@ using melvarin::testing::skillRange;
 namespace {
 
 const CountedRange kFirstHalf{0, 16};
+const CountedRange kGrade4FirstHalf{0, 17};
 const CountedRange kGrade5SecondHalf{17, 39};
+const CountedRange kGrade4SecondHalf{18, 39};
 
 // A class held in memory: pupil p gets a right answer in each skill index listed for it.
 ClassSlots classOf(const QList<QList<int>>& mastered) {
@@ -32,6 +34,8 @@ TEST(MasteryLists, SortsPupilsByMasteredCountAtTheBoundaries) {
         CountedRange counted;
         int list;
     };
+    // Nobody drops out of the lists, and only a pupil with every counted skill stands in the
+    // top list, however many skills the range counts.
     const Row rows[] = {
         {"none", {}, kFirstHalf, 0},
         {"right answers only outside the range", {17, 20, 39}, kFirstHalf, 0},
@@ -40,8 +44,16 @@ TEST(MasteryLists, SortsPupilsByMasteredCountAtTheBoundaries) {
         {"nine", skillRange(0, 8), kFirstHalf, 2},
         {"sixteen", skillRange(0, 15), kFirstHalf, 2},
         {"seventeen", skillRange(0, 16), kFirstHalf, 3},
-        {"eighteen in a second-half range", skillRange(17, 34), kGrade5SecondHalf, 3},
-        {"all of a second-half range", skillRange(17, 39), kGrade5SecondHalf, 3},
+        {"seventeen of eighteen", skillRange(0, 16), kGrade4FirstHalf, 2},
+        {"all eighteen", skillRange(0, 17), kGrade4FirstHalf, 3},
+        {"one of a second half", {30}, kGrade5SecondHalf, 1},
+        {"eight of a second half", skillRange(17, 24), kGrade5SecondHalf, 1},
+        {"nine of a second half", skillRange(17, 25), kGrade5SecondHalf, 2},
+        {"eighteen of twenty-three", skillRange(17, 34), kGrade5SecondHalf, 2},
+        {"twenty-two of twenty-three", skillRange(18, 39), kGrade5SecondHalf, 2},
+        {"all twenty-three", skillRange(17, 39), kGrade5SecondHalf, 3},
+        {"twenty-one of twenty-two", skillRange(18, 38), kGrade4SecondHalf, 2},
+        {"all twenty-two", skillRange(18, 39), kGrade4SecondHalf, 3},
     };
     for (const Row& row : rows) {
         const ClassSlots table = classOf({row.mastered});
@@ -89,4 +101,21 @@ TEST(MasteryLists, SecondHalfMissedNumbersReachPastTheLabels) {
     const MasteryLists lists = buildMasteryLists(table, kGrade5SecondHalf);
     ASSERT_EQ(lists[2].size(), 1);
     EXPECT_EQ(lists[2][0].beside, numbersDown(40, 30));
+}
+
+TEST(MasteryLists, FootersNameTheCountsEachListHolds) {
+    struct Row {
+        int counted;
+        const char* footers[kMasteryLists];
+    };
+    const Row rows[] = {
+        {17, {"0", "1-2-3-4-5-6-7-8", "9-10-11-12-13-14-15-16", "17"}},
+        {18, {"0", "1-2-3-4-5-6-7-8", "9-10-11-12-13-14-15-16-17", "18"}},
+        {22, {"0", "1-2-3-4-5-6-7-8", "9-10-11-12-13-14-15-16-17-18-19-20-21", "22"}},
+        {23, {"0", "1-2-3-4-5-6-7-8", "9-10-11-12-13-14-15-16-17-18-19-20-21-22", "23"}},
+    };
+    for (const Row& row : rows)
+        for (int k = 0; k < kMasteryLists; ++k)
+            EXPECT_EQ(masteryFooter(k, row.counted), QLatin1String(row.footers[k]))
+                << row.counted << " list " << k;
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QStringList>
 #include <memory>
 
@@ -24,21 +25,18 @@ inline QList<int> skillRange(int from, int to) {
     return r;
 }
 
+// The texts of a list's rows, in order.
+inline QStringList rows(const QListWidget* l) {
+    QStringList texts;
+    for (int i = 0; i < l->count(); ++i) texts.append(l->item(i)->text());
+    return texts;
+}
+
 // Missed skill numbers as a mastery list writes them, from down to to.
 inline QString numbersDown(int from, int to) {
     QString s;
     for (int n = from; n >= to; --n) s += QString::number(n) + QStringLiteral(" ,");
     return s;
-}
-
-// Saves a grab of the window where MELVARIN_SCREENSHOTS points, for a person to look at.
-inline void keepScreenshot(QWidget* window, const QString& fileName) {
-    // Lists lay out their items on a posted event.
-    QCoreApplication::processEvents();
-    const QImage shot = window->grab().toImage();
-    EXPECT_EQ(shot.size(), window->size());
-    const QString dir = qEnvironmentVariable("MELVARIN_SCREENSHOTS");
-    if (!dir.isEmpty()) shot.save(dir + QLatin1Char('/') + fileName);
 }
 
 }  // namespace melvarin::testing

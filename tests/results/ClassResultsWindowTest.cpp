@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 #include <functional>
 
 #include "data/TextUtil.h"
@@ -366,6 +368,86 @@ TEST(ClassResultsWindow, ATypedGradeCountsOnlyWhenWholeFromOneToSix) {
     win.press("Command1");
     EXPECT_TRUE(env.fake.messages.isEmpty());
     EXPECT_TRUE(env.fake.openedDocuments.isEmpty());
+}
+
+TEST(ClassResultsWindow, ATypedGradeIsUsedFromTheNextChoiceOrTickNotAtEnter) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    env.addPupils(4, 1, {TestEnvironment::pupil({QStringLiteral("رابع")}, QStringLiteral("r1"))});
+    env.addPupils(4, 2, {TestEnvironment::pupil({QStringLiteral("ثاني")}, QStringLiteral("r2"))});
+    Window win(5);
+    win.w()->show();
+    chooseEntry(win.cls(), 0);
+    QLineEdit* typed = win.grade()->lineEdit();
+    typed->setFocus();
+    typed->selectAll();
+    typeText(typed, QStringLiteral("4"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QTest::keyClick(typed, Qt::Key_Enter);
+    typed->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(win.shown().grade(), 5);
+    EXPECT_EQ(trimSpaces(win.name(0)->text()), QStringLiteral("طالب 1"));
+
+    // The next tick loads the typed grade, and so does the next choice of a class.
+    win.tick();
+    EXPECT_EQ(win.shown().grade(), 4);
+    EXPECT_EQ(trimSpaces(win.name(0)->text()), QStringLiteral("رابع"));
+    chooseEntry(win.cls(), 1);
+    EXPECT_EQ(win.shown().fileNo(), 42);
+    EXPECT_EQ(trimSpaces(win.name(0)->text()), QStringLiteral("ثاني"));
+}
+
+TEST(ClassResultsWindow, TheReloadTimerRunsEveryTenSeconds) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    Window win(5);
+    auto* timer = win.get<QTimer>(QStringLiteral("t"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 10000);
+    EXPECT_FALSE(timer->isSingleShot());
+    chooseEntry(win.cls(), 0);
+    PupilRecord rec = env.data->readPupil(51, 1);
+    rec.setStat(0, Stat::Right, 8);
+    env.data->writePupil(51, 1, rec);
+    // Ten seconds are up: the timer's own event, as its expiry delivers it, reloads the class.
+    QTimerEvent expiry(timer->timerId());
+    QCoreApplication::sendEvent(timer, &expiry);
+    EXPECT_EQ(win.right(0, 0)->text(), QStringLiteral("8"));
+    EXPECT_TRUE(timer->isActive());
+}
+
+TEST(ClassResultsWindow, AReloadOfAnUnchangedClassPaintsNothing) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } count;
+    TestEnvironment env;
+    classOfTwenty(env);
+    Window win(5);
+    win.w()->show();
+    chooseEntry(win.cls(), 0);
+    QCoreApplication::processEvents();
+    qApp->installEventFilter(&count);
+    win.tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, 0);
+
+    // One answer more: the cells that changed are painted again, and only a few.
+    PupilRecord rec = env.data->readPupil(51, 2);
+    rec.setStat(1, Stat::Right, 1);
+    env.data->writePupil(51, 2, rec);
+    win.tick();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&count);
+    EXPECT_EQ(win.right(1, 1)->text(), QStringLiteral("1"));
+    EXPECT_GT(count.paints, 0);
+    EXPECT_LT(count.paints, 10);
+    melvarin::testing::keepScreenshot(win.w(), QStringLiteral("Form12.png"));
 }
 
 TEST(ClassResultsWindow, GradeChosenInTheGradeFiveCopyLoadsThatGradeUnderItsOwnHeads) {

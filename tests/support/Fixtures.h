@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
@@ -48,6 +50,16 @@ inline qint16 i16At(const QByteArray& b, int offset) {
 }
 inline qint32 i32At(const QByteArray& b, int offset) {
     return qFromLittleEndian<qint32>(b.constData() + offset);
+}
+
+// Saves a grab of the window where MELVARIN_SCREENSHOTS points, for a person to look at.
+inline void keepScreenshot(QWidget* window, const QString& fileName) {
+    // Lists lay out their items on a posted event.
+    QCoreApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    EXPECT_EQ(shot.size(), window->size());
+    const QString dir = qEnvironmentVariable("MELVARIN_SCREENSHOTS");
+    if (!dir.isEmpty()) shot.save(dir + QLatin1Char('/') + fileName);
 }
 
 }  // namespace melvarin::testing
