@@ -27,13 +27,13 @@ PupilImportWindow::PupilImportWindow(QWidget* parent) : QDialog(parent) {
     names_->setGeometry(twipsRect(600, 1080, 6135, 3975));
     import_ = makeButton(this, QStringLiteral("Cand6"), QStringLiteral("نقل البيانات"), 2835, 5400,
                          1695, 495);
-    database_ = new SchoolAdminDatabase(this);
 
     connect(grade_, &QComboBox::activated, this, &PupilImportWindow::showClassNames);
     connect(class_, &QComboBox::activated, this, &PupilImportWindow::showClassNames);
     connect(import_, &QPushButton::clicked, this, &PupilImportWindow::importOutsidePupils);
 
     DataFiles& data = dataFiles();
+    database_ = new SchoolAdminDatabase(data.folder(), this);
     data.setToday(platform().today());
     fillOneToSix(grade_);
     fillOneToSix(class_);

@@ -7,21 +7,24 @@
 
 namespace melvarin {
 
-// The school administration's pupil table (table "st_student" of "maaref.mdb", a database
-// of the outside system) as the import window binds it. No engine for that database format
-// is at hand, so this binding reports that it cannot be read; a subclass can put rows
-// behind it.
+// The school administration's pupil table (table "st_student" of "maaref.mdb" in the data
+// folder, an Access database that the outside system keeps) as the import window binds it.
 class SchoolAdminDatabase : public QObject {
     Q_OBJECT
 public:
-    explicit SchoolAdminDatabase(QObject* parent = nullptr);
+    explicit SchoolAdminDatabase(QString folder, QObject* parent = nullptr);
 
     QString databaseName() const { return QStringLiteral("maaref.mdb"); }
     QString recordSource() const { return QStringLiteral("st_student"); }
 
-    // The first rows of the table, at most `limit`, each a list of its fields by position
-    // (a null field as an empty text); nullopt when the database cannot be read.
+    // The first rows of the table in stored order, at most `limit`, each a list of its fields
+    // by column position as texts: a null as an empty text, a number as its digits, a text as
+    // stored. Nullopt when the file is missing, is no database, or has no such table. The
+    // file is only ever read.
     virtual std::optional<QList<QStringList>> rows(int limit);
+
+private:
+    QString folder_;
 };
 
 }  // namespace melvarin

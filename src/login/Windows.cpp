@@ -4,6 +4,7 @@
 #include "skilltests/first_half/Form26.h"
 #include "skilltests/first_half/Form9.h"
 #include "skilltests/frame/SkillTestWindow.h"
+#include "skilltests/second_half/Form19.h"
 #include "skilltests/second_half/Form21.h"
 #include "ui/StandInWindow.h"
 
@@ -25,8 +26,7 @@ std::unique_ptr<QDialog> makeFirstHalfWindow(int grade) {
 }
 
 std::unique_ptr<QDialog> makeSecondHalfWindow(int grade) {
-    if (grade == 0)
-        return std::make_unique<StandInWindow>(QStringLiteral("Form19"), QStringLiteral("صف رابع"));
+    if (grade == 4) return std::make_unique<SkillTestWindow>(form19Config());
     return std::make_unique<SkillTestWindow>(form21Config());
 }
 

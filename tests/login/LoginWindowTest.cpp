@@ -124,7 +124,9 @@ TEST(PupilLogin, RoutesEachGradeToItsTestWindow) {
             f.type("te", "77");
             f.click(button);
             const bool second = QLatin1String(button) == QLatin1String("Command7");
-            const char* expected = second ? "Form21" : row.firstHalf;
+            // Grade 4 has a second-half window of its own; every other grade takes grade 5's.
+            const char* secondHalf = row.grade == 4 ? "Form19" : "Form21";
+            const char* expected = second ? secondHalf : row.firstHalf;
             EXPECT_EQ(f.env.fake.modalWindows, expected ? QStringList({expected}) : QStringList());
             EXPECT_TRUE(f.env.fake.messages.isEmpty());
             EXPECT_EQ(f.window.isVisible(), expected == nullptr);

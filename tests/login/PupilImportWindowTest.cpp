@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtEndian>
@@ -9,6 +10,7 @@
 #include "data/DataFiles.h"
 #include "login/PupilImportWindow.h"
 #include "login/SchoolAdminDatabase.h"
+#include "login/StudentTable.h"
 #include "support/TestData.h"
 
 using namespace melvarin;
@@ -40,6 +42,11 @@ QByteArray outsideList(const QList<Outside>& pupils) {
     return bytes;
 }
 
+// Text i of a pupil record, blank-padded to its 40 bytes.
+void putText(QByteArray& record, int i, const QByteArray& text) {
+    record.replace(4 + 40 * i, 40, text + QByteArray(40 - text.size(), ' '));
+}
+
 // The class (and staging) record an imported pupil becomes, laid out by offset: its staging
 // number, the outside name whole, grade and class texts, the default password; zero bytes
 // everywhere else.
@@ -47,17 +54,41 @@ QByteArray importedRecord(int stagingNumber, const Outside& o) {
     QByteArray r(1072, '\0');
     qToLittleEndian<qint32>(stagingNumber, r.data());
     r.replace(4, 40, outsideRecord(o).mid(4, 40));
-    auto text = [&](int i, const QByteArray& t) {
-        r.replace(4 + 40 * i, 40, t + QByteArray(40 - t.size(), ' '));
-    };
-    text(5, QByteArray::number(o.grade));
-    text(6, QByteArray::number(o.cls));
-    text(7, "3857");
+    putText(r, 5, QByteArray::number(o.grade));
+    putText(r, 6, QByteArray::number(o.cls));
+    putText(r, 7, "3857");
+    return r;
+}
+
+// The record made from a row of the school administration's pupil table: the row number, then
+// name parts 0 to 3, the outside id, grade and class as `texts` gives them, the default
+// password; zero bytes everywhere else.
+QByteArray adminRecord(int row, const QStringList& texts) {
+    QByteArray r(1072, '\0');
+    qToLittleEndian<qint32>(row, r.data());
+    for (int i = 0; i < 7; ++i) putText(r, i, encodeCp1256(texts.value(i)));
+    putText(r, 7, "3857");
     return r;
 }
 
 QByteArray recordOf(const QByteArray& file, int n) {
     return file.mid((n - 1) * 1072, 1072);
+}
+
+// How many class files hold a pupil.
+int classesWithPupils(const DataFiles& data) {
+    int n = 0;
+    for (int g = 1; g <= 6; ++g)
+        for (int c = 1; c <= 6; ++c) n += data.recordCount(FileNo::classFile(g, c)) > 0;
+    return n;
+}
+
+// Every file of the data folder with its bytes.
+QMap<QString, QByteArray> folderBytes(const TestEnvironment& env) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(env.dir.path()).entryList(QDir::Files))
+        files.insert(name, env.fileBytes(name));
+    return files;
 }
 
 struct ImportFixture {
@@ -90,7 +121,8 @@ const QList<Outside> kSmallList = {
 
 class RowsDatabase : public SchoolAdminDatabase {
 public:
-    explicit RowsDatabase(QList<QStringList> rows) : rows_(std::move(rows)) {}
+    explicit RowsDatabase(QList<QStringList> rows)
+        : SchoolAdminDatabase(QString()), rows_(std::move(rows)) {}
     std::optional<QList<QStringList>> rows(int limit) override {
         limits.append(limit);
         return rows_;
@@ -121,11 +153,7 @@ TEST(PupilImport, FirstImportPlacesEveryPupilInTheClassOfItsGradeAndClass) {
     EXPECT_EQ(recordOf(class52, 3), importedRecord(4, kSmallList[3]));
     EXPECT_EQ(f.env.fileBytes("sf41.mdb"), importedRecord(3, kSmallList[2]));
     // Grade 7 and class 0 are nobody's class.
-    int placedClasses = 0;
-    for (int g = 1; g <= 6; ++g)
-        for (int c = 1; c <= 6; ++c)
-            placedClasses += f.env.data->recordCount(FileNo::classFile(g, c)) > 0;
-    EXPECT_EQ(placedClasses, 2);
+    EXPECT_EQ(classesWithPupils(*f.env.data), 2);
 
     f.list(5, 2);
     EXPECT_EQ(f.listed(), QStringList({"احمد سعد", "فهد علي", "ريم"}));
@@ -201,15 +229,75 @@ TEST(PupilImport, LoadTakesTodayAndTheTeachersName) {
     EXPECT_EQ(window.findChild<QComboBox*>("c1")->currentIndex(), -1);
 }
 
-TEST(ImportFromAccess, ReportsThatTheOutsideDatabaseCannotBeRead) {
+TEST(ImportFromAccess, ReportsThatTheOutsideDatabaseCannotBeReadAndChangesNoFile) {
+    for (const UnreadableDatabase& c : unreadableDatabases()) {
+        // An earlier import left pupils in the staging and class files.
+        ImportFixture f({{"احمد", 5, 2}, {"خالد", 4, 1}});
+        f.window->importOutsidePupils();
+        f.env.fake.messages.clear();
+        if (c.file) f.env.writeFileBytes("maaref.mdb", *c.file);
+        auto* d = f.window->findChild<SchoolAdminDatabase*>("d");
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->databaseName(), "maaref.mdb");
+        EXPECT_EQ(d->recordSource(), "st_student");
+        const QMap<QString, QByteArray> before = folderBytes(f.env);
+
+        f.window->importFromAccess();
+        EXPECT_EQ(f.env.fake.messages, QStringList({"تعذر قراءة قاعدة البيانات maaref.mdb"}))
+            << c.name;
+        EXPECT_EQ(folderBytes(f.env), before) << c.name;
+        EXPECT_EQ(f.env.data->stagingCount(), 2) << c.name;
+    }
+}
+
+TEST(ImportFromAccess, StagesTheAdministrationsPupilTableAndDistributesIt) {
     ImportFixture f({});
-    auto* d = f.window->findChild<SchoolAdminDatabase*>("d");
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->databaseName(), "maaref.mdb");
-    EXPECT_EQ(d->recordSource(), "st_student");
+    const QString longName = QStringLiteral("عبدالله بن عبدالرحمن بن سعد");
+    const QByteArray database = jet4Database(studentTable({
+        studentRow(
+            1001,
+            {QStringLiteral("  سعد "), QStringLiteral("محمد"), longName, QStringLiteral("العتيبي")},
+            5, QStringLiteral(" 2 ")),
+        studentRow(1002,
+                   {QStringLiteral("فهد"), QVariant(), QStringLiteral("علي"),
+                    QStringLiteral("  القحطاني  ")},
+                   5, QStringLiteral("2")),
+        studentRow(1003, {QStringLiteral("ريم"), QStringLiteral("سعد")}, 7, QStringLiteral("1")),
+        studentRow(1004, {QStringLiteral("نورة")}, 0, QStringLiteral("3")),
+        studentRow(1005, {QStringLiteral("خالد"), QStringLiteral("ناصر")}, 4, QStringLiteral("1 ")),
+        studentRow(QVariant(), {QStringLiteral("سارة")}, 5, QStringLiteral("7")),
+    }));
+    f.env.writeFileBytes("maaref.mdb", database);
+
     f.window->importFromAccess();
-    EXPECT_EQ(f.env.fake.messages, QStringList({"تعذر قراءة قاعدة البيانات maaref.mdb"}));
-    EXPECT_EQ(f.env.fileBytes("msand.mdb").size(), 0);
+    EXPECT_EQ(f.env.fake.messages, QStringList({kFetched}));
+
+    // Every row is staged under its row number, stripped, cut to 20 characters, nulls blank.
+    const QList<QByteArray> staged = {
+        adminRecord(1, {"سعد", "محمد", "عبدالله بن عبدالرحمن", "العتيبي", "1001", "5", "2"}),
+        adminRecord(2, {"فهد", "", "علي", "القحطاني", "1002", "5", "2"}),
+        adminRecord(3, {"ريم", "سعد", "", "", "1003", "7", "1"}),
+        adminRecord(4, {"نورة", "", "", "", "1004", "0", "3"}),
+        adminRecord(5, {"خالد", "ناصر", "", "", "1005", "4", "1"}),
+        adminRecord(6, {"سارة", "", "", "", "", "5", "7"}),
+    };
+    const QByteArray staging = f.env.fileBytes("msand.mdb");
+    ASSERT_EQ(staging.size(), 6 * 1072);
+    for (int i = 0; i < staged.size(); ++i)
+        EXPECT_EQ(recordOf(staging, i + 1), staged[i]) << "staging " << i + 1;
+    EXPECT_EQ(f.env.data->stagingCount(), 6);
+
+    // Grade 7, grade 0 and class 7 are nobody's class.
+    EXPECT_EQ(f.env.fileBytes("sf52.mdb"), staged[0] + staged[1]);
+    EXPECT_EQ(f.env.fileBytes("sf41.mdb"), staged[4]);
+    EXPECT_EQ(classesWithPupils(*f.env.data), 2);
+
+    // The outside system's file is only read.
+    EXPECT_EQ(f.env.fileBytes("maaref.mdb"), database);
+
+    f.list(5, 2);
+    EXPECT_EQ(f.listed(),
+              QStringList({"سعد محمد عبدالله بن عبدالرحمن العتيبي", "فهد علي القحطاني"}));
 }
 
 TEST(ImportFromAccess, StagesTheTablesRowsAndDistributesThem) {

@@ -36,4 +36,20 @@ inline qint16 fieldOf(const QByteArray& record, int offset) {
     return qFromLittleEndian<qint16>(record.constData() + offset);
 }
 
+// Writes into a record's expected bytes what one wrong and then one right answer to skill
+// index k leave, `seconds` after the question appeared, on the fake platform's day
+// (14/3/1438), the in-test marker standing on the skill.
+inline void putOneWrongOneRight(QByteArray& record, int k, qint16 seconds) {
+    const auto put = [&record](int offset, qint16 value) {
+        qToLittleEndian(value, record.data() + offset);
+    };
+    put(statOffset(k, 0), 1);
+    put(statOffset(k, 1), 1);
+    put(statOffset(k, 2), seconds);
+    put(dateOffset(0, k), 14);
+    put(dateOffset(1, k), 3);
+    put(dateOffset(2, k), 1438);
+    put(kMarker, qint16(k + 1));
+}
+
 }  // namespace melvarin::testing

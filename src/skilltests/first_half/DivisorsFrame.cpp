@@ -40,10 +40,7 @@ void DivisorsFrame::generate(QuestionContext& context) {
     show();
     question_ = generateDivisors(context.random);
     number_->setText(QString::number(question_.number));
-    for (QLineEdit* box : boxes_) {
-        box->clear();
-        box->hide();
-    }
+    for (QLineEdit* box : boxes_) box->hide();
     for (std::size_t i = 0; i < question_.keys.size() && int(i) < kBoxes; ++i)
         boxes_[int(i)]->show();
 }

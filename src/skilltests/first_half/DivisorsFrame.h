@@ -12,7 +12,7 @@ namespace melvarin {
 
 // Frame F8 of the grade-6 window: the divisors of a number, one to a box. Of the 24 boxes
 // Tf(0)..Tf(23), in three rows of eight read from the right, as many show as the number has
-// divisors; every question empties them.
+// divisors.
 class DivisorsFrame : public QuestionFrame {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "data/NumberWords.h"
 #include "data/NumericText.h"
 #include "platform/Random.h"
+#include "skilltests/frame/FractionValue.h"
 #include "skilltests/frame/ShufflePool.h"
 
 namespace melvarin {
@@ -90,7 +91,17 @@ MixedImproperQuestion generateMixedImproper(Random& random, ShufflePool& pool) {
 
 Verdict judgeMixedImproper(const MixedImproperQuestion& question, const QStringList& typed,
                            int* firstWrong) {
-    const int wrong = firstDifference(typed, question.mixedKeys + question.improperKeys);
+    const QStringList& mixed = question.mixedKeys;
+    const QStringList& improper = question.improperKeys;
+    int wrong = -1;
+    // The key's fraction part is proper, so a fraction part of its value is proper too: the
+    // whole part alone tells 3 1/2 from 2 3/2.
+    if (!typedFractionIs(typed.value(0), typed.value(1), mixed[0], mixed[1]))
+        wrong = 0;
+    else if (numericValue(typed.value(2)) != numericValue(mixed[2]))
+        wrong = 2;
+    else if (!typedFractionIs(typed.value(3), typed.value(4), improper[0], improper[1]))
+        wrong = 3;
     if (firstWrong) *firstWrong = wrong;
     return verdictOf(wrong < 0);
 }

@@ -46,8 +46,11 @@ struct MixedImproperQuestion {
 // fourth number taken.
 MixedImproperQuestion generateMixedImproper(Random& random, ShufflePool& pool);
 // `typed`: the mixed-number boxes (numerator, denominator, whole part), then the
-// improper-fraction boxes (numerator, denominator). `firstWrong` receives the index of the
-// first box that differs from its key, -1 when none does.
+// improper-fraction boxes (numerator, denominator). The mixed number is right when its
+// whole part is the key's and its fraction part has the value of the key's (3 1/2 and
+// 3 3/6 alike); the improper fraction when it has the key's value (7/2 and 14/4 alike).
+// `firstWrong` receives the box the pupil is sent back to: the numerator of a fraction of
+// another value, or the whole part; -1 when the answer is right.
 Verdict judgeMixedImproper(const MixedImproperQuestion& question, const QStringList& typed,
                            int* firstWrong = nullptr);
 

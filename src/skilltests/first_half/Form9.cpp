@@ -1,10 +1,12 @@
 #include "skilltests/first_half/Form9.h"
 
+#include "skilltests/first_half/CircleQuestionFrame.h"
 #include "skilltests/first_half/FirstHalfFractionFrames.h"
 #include "skilltests/first_half/MerchantProblemFrame.h"
 #include "skilltests/first_half/MultiplicationFrames.h"
 #include "skilltests/first_half/NumberReadingFrames.h"
 #include "skilltests/first_half/SignedNumberFrames.h"
+#include "skilltests/first_half/SymmetryFrames.h"
 
 namespace melvarin {
 
@@ -35,9 +37,9 @@ const SkillTestConfig& form9Config() {
                 kind<QuotientEstimateFrame>,          // 8
 
                 // Circle and symmetry figures
-                {},  // 9
-                {},  // 10
-                {},  // 11
+                kind<CircleQuestionFrame>,   // 9
+                kind<SymmetryLinesFrame>,    // 10
+                kind<SymmetryFiguresFrame>,  // 11
 
                 // Fractions, signed numbers and slope
                 kind<FractionKindFrame>,       // 12

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "ui/Widgets.h"
 
@@ -67,7 +68,8 @@ MerchantProblemFrame::MerchantProblemFrame(QWidget* parent) : QuestionFrameOf(pa
         marker->hide();
         markers_.append(marker);
     }
-    addAnswerButton(QStringLiteral("Command7"), kAnswerButtonLeft, kAnswerButtonTop);
+    answerButton_ =
+        addAnswerButton(QStringLiteral("Command7"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void MerchantProblemFrame::hideMarkers() {
@@ -76,6 +78,7 @@ void MerchantProblemFrame::hideMarkers() {
 
 void MerchantProblemFrame::generate(QuestionContext& context) {
     hideMarkers();
+    answerButton_->setEnabled(true);
     question_ = MerchantQuestion::generate(context.pool, context.random);
     showNumber(numbers_[0], question_.phones);
     showNumber(numbers_[1], question_.unitPrice);
@@ -85,9 +88,15 @@ void MerchantProblemFrame::generate(QuestionContext& context) {
 }
 
 Verdict MerchantProblemFrame::judge(QuestionContext&) {
+    // The button is disabled once the problem is right; this guards a press that comes
+    // some other way.
+    if (!answerButton_->isEnabled()) return Verdict::Refused;
     hideMarkers();
     const int wrong = question_.firstWrongBox(boxTexts(boxes_));
-    if (wrong >= 0) markers_[wrong]->show();
+    if (wrong >= 0)
+        markers_[wrong]->show();
+    else
+        answerButton_->setEnabled(false);
     return verdictOf(wrong < 0);
 }
 

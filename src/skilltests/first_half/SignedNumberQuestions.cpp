@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/NumericText.h"
+#include "skilltests/frame/FractionValue.h"
 #include "skilltests/frame/ShufflePool.h"
 
 namespace melvarin {
@@ -42,9 +43,11 @@ Verdict judgeSignedOperations(const SignedOperationsQuestion& question, const QS
 SlopeInterceptQuestion generateSlopeIntercept(Random& random, ShufflePool& pool) {
     pool.shuffle(2, 10, random);
     const Permutation q{pool};
+    const int rise = -(q(3) + q(5));
+    const int run = q(2) + q(4);
     const double slope = double(q(3) + q(5)) / -double(q(2) + q(4));
     const double intercept = q(3) + slope * q(2);
-    return {{q(2), q(3), q(4), q(5)}, numberText(slope), numberText(intercept)};
+    return {{q(2), q(3), q(4), q(5)}, rise, run, numberText(slope), numberText(intercept)};
 }
 
 double roundToHundredths(double x) {
@@ -65,10 +68,22 @@ bool fractionMatches(const QString& numeratorText, const QString& denominatorTex
     return roundToHundredths(numerator / denominator) == roundToHundredths(numericValue(key));
 }
 
+// Two decimals would let another simple fraction pass for the slope (-15/11 for -19/14):
+// typed as two whole numbers, the slope must be the very fraction.
+bool slopeMatches(const SlopeInterceptQuestion& question, const QString& numeratorText,
+                  const QString& denominatorText) {
+    const auto numerator = typedWhole(numeratorText);
+    const auto denominator = typedWhole(denominatorText);
+    if (!numerator || !denominator)
+        return fractionMatches(numeratorText, denominatorText, question.slopeKey);
+    return sameFraction(*numerator, *denominator == 0 ? 1 : *denominator, question.slopeNumerator,
+                        question.slopeDenominator);
+}
+
 }  // namespace
 
 Verdict judgeSlopeIntercept(const SlopeInterceptQuestion& question, const QStringList& typed) {
-    const bool right = fractionMatches(typed.value(0), typed.value(1), question.slopeKey) &&
+    const bool right = slopeMatches(question, typed.value(0), typed.value(1)) &&
                        fractionMatches(typed.value(2), typed.value(3), question.interceptKey);
     return verdictOf(right);
 }

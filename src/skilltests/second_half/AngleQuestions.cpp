@@ -8,7 +8,7 @@
 #include "skilltests/second_half/AnswerBoxes.h"
 #include "skilltests/second_half/FractionAnswers.h"
 #include "skilltests/second_half/GeometryPictures.h"
-#include "skilltests/second_half/PaintedPicture.h"
+#include "ui/PaintedPicture.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {

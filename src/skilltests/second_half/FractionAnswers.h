@@ -12,18 +12,16 @@ namespace melvarin {
 struct AnswerCheck {
     Verdict verdict = Verdict::Right;
     int box = -1;
+    QString refusal;  // what the pupil is told of a refused answer
 };
 
-// Whether numerator ÷ denominator is the value kept in `key`: the number texts agree, or
-// the two values agree to a relative 1e-12 (a key of 15 digits can differ in its last
-// digit from the text of the very same fraction typed by the pupil).
-bool fractionValueMatches(double numerator, double denominator, const QString& key);
-
 // Fractions typed as numerator and denominator boxes, judged by their value. `typed` holds
-// the boxes in pairs (numerator, denominator); `keys` the key of each pair's numerator box
-// at the same index. Pairs are judged in order: a denominator below 1 refuses the answer
-// (sent to that denominator), a pair of another value makes it wrong (sent to that
-// numerator), and the pairs after the first failing one are not looked at.
+// the boxes in pairs (numerator, denominator), `keys` the keys at the same indexes: either
+// the value on the numerator's index alone (compared by sameValue), or the exact fraction
+// as numerator and denominator (compared by typedFractionIs). Pairs are judged in order: a
+// denominator below 1 refuses the answer (sent to that denominator), a pair of another
+// value makes it wrong (sent to that numerator), and the pairs after the first failing one
+// are not looked at.
 AnswerCheck checkFractionAnswers(const QStringList& typed, const QStringList& keys);
 
 // Boxes judged one by one against their keys (number texts), as numbers for exact

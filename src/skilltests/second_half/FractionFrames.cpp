@@ -5,90 +5,17 @@
 #include <QLineEdit>
 
 #include "platform/Platform.h"
+#include "skilltests/second_half/FractionLine.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
 
 namespace {
 
-constexpr int kNumberWidth = 555;
-constexpr int kWholeWidth = 360;
-constexpr int kLabelHeight = 330;
-constexpr int kBoxWidth = 735;
-constexpr int kBoxHeight = 405;
-constexpr int kGap = 120;
-
 const QString kTimes = QStringLiteral("x");
 const QString kDivide = QStringLiteral("÷");
 const QString kEquals = QStringLiteral("=");
 const QString kMixedTitle = QStringLiteral("اضرب واقسم  الاعدادالكسريه في ورقه  واكتب الناتج");
-
-// One line of a frame, laid out from the right edge leftwards as it is read. `middle` is
-// the height of the fraction bars; single labels and boxes are centred on it.
-class Line {
-public:
-    Line(QWidget* frame, int middle, int right = kQuestionRightEdge)
-        : frame_(frame), middle_(middle), right_(right) {}
-
-    Line& text(const QString& name, const QString& caption) {
-        QLabel* label = makeWord(frame_, name, caption);
-        const int width = label->width() * 15;
-        label->setGeometry(
-            twipsRect(right_ - width, middle_ - kLabelHeight / 2, width, kLabelHeight));
-        return advance(width);
-    }
-    // An operation sign or "=", set apart from the numbers on both sides.
-    Line& sign(const QString& name, const QString& caption) {
-        return skip(0).text(name, caption).skip(0);
-    }
-    Line& number(QLabel* label, int width = kNumberWidth) {
-        label->setGeometry(
-            twipsRect(right_ - width, middle_ - kLabelHeight / 2, width, kLabelHeight));
-        return advance(width);
-    }
-    Line& fraction(QLabel* numerator, QLabel* denominator) {
-        const int left = right_ - kNumberWidth;
-        numerator->setGeometry(
-            twipsRect(left, middle_ - kLabelHeight - 30, kNumberWidth, kLabelHeight));
-        denominator->setGeometry(twipsRect(left, middle_ + 45, kNumberWidth, kLabelHeight));
-        bar(left, kNumberWidth);
-        return advance(kNumberWidth);
-    }
-    // A mixed number reads as its fraction with the whole part to the left of it.
-    Line& mixed(QLabel* numerator, QLabel* denominator, QLabel* whole) {
-        fraction(numerator, denominator);
-        right_ += kGap;
-        return number(whole, kWholeWidth);
-    }
-    Line& answer(QLineEdit* numerator, QLineEdit* denominator) {
-        const int left = right_ - kBoxWidth;
-        numerator->setGeometry(twipsRect(left, middle_ - kBoxHeight - 30, kBoxWidth, kBoxHeight));
-        denominator->setGeometry(twipsRect(left, middle_ + 45, kBoxWidth, kBoxHeight));
-        bar(left, kBoxWidth);
-        return advance(kBoxWidth);
-    }
-    Line& box(QLineEdit* box) {
-        box->setGeometry(
-            twipsRect(right_ - kBoxWidth, middle_ - kBoxHeight / 2, kBoxWidth, kBoxHeight));
-        return advance(kBoxWidth);
-    }
-    Line& skip(int width) { return advance(width); }
-
-private:
-    Line& advance(int width) {
-        right_ -= width + kGap;
-        return *this;
-    }
-    void bar(int left, int width) {
-        auto* line = new QFrame(frame_);
-        line->setFrameShape(QFrame::HLine);
-        line->setGeometry(twips(left), twips(middle_) - 1, twips(width), 3);
-    }
-
-    QWidget* frame_;
-    int middle_;
-    int right_;
-};
 
 FractionQuestion makeMixedProduct(Random& random, ShufflePool&) {
     return makeMixedNumbersMultiplyDivide(random);
@@ -112,20 +39,12 @@ void SecondHalfFractionFrame::generate(QuestionContext& context) {
 
 Verdict SecondHalfFractionFrame::judge(QuestionContext& context) {
     const AnswerCheck check = judge_(question_, boxTexts(boxes_));
-    if (check.verdict == Verdict::Refused)
-        platform().message(context.window, zeroDenominatorMessage());
+    if (check.verdict == Verdict::Refused) platform().message(context.window, check.refusal);
     if (check.box >= 0 && check.box < boxes_.size()) boxes_[check.box]->setFocus();
     return check.verdict;
 }
 
 namespace {
-
-// Answer boxes name(0) .. name(count - 1), their numbers centred like the question's.
-QList<QLineEdit*> makeBoxes(QWidget* frame, const QString& name, int count) {
-    QList<QLineEdit*> boxes = makeAnswerBoxes(frame, name, count);
-    for (QLineEdit* box : boxes) box->setAlignment(Qt::AlignCenter);
-    return boxes;
-}
 
 QString label2(int i) {
     return arrayName(QStringLiteral("Label2"), i);
@@ -140,7 +59,7 @@ struct NamedText {
 // and the answer boxes.
 void storyAnswer(QWidget* frame, int storyTop, const NamedText& question, const NamedText& answer,
                  const QString& equalsName, QLineEdit* numerator, QLineEdit* denominator) {
-    Line(frame, storyTop + 840)
+    FractionLine(frame, storyTop + 840)
         .text(question.name, question.text)
         .skip(600)
         .text(answer.name, answer.text)
@@ -152,18 +71,18 @@ void storyAnswer(QWidget* frame, int storyTop, const NamedText& question, const 
 
 MultiplyFractionsFrame::MultiplyFractionsFrame(QWidget* parent)
     : SecondHalfFractionFrame(parent, QStringLiteral("F14"), makeMultiplyFractions,
-                              judgeMultiplyFractions) {
+                              judgeFractionValues) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap"), 0, 7);
-    boxes_ = makeBoxes(this, QStringLiteral("Tk"), 4);
+    boxes_ = makeFractionBoxes(this, QStringLiteral("Tk"), 4);
     const auto& a = numbers_;
-    Line(this, 720).text(QStringLiteral("aaffgh"), QStringLiteral("اضرب الكسور"));
-    Line(this, 1920)
+    FractionLine(this, 720).text(QStringLiteral("aaffgh"), QStringLiteral("اضرب الكسور"));
+    FractionLine(this, 1920)
         .fraction(a[0], a[1])
         .sign(label2(1), kTimes)
         .number(a[2])
         .sign(label2(0), kEquals)
         .answer(boxes_[0], boxes_[1]);
-    Line(this, 3600)
+    FractionLine(this, 3600)
         .fraction(a[3], a[4])
         .sign(label2(2), kTimes)
         .fraction(a[5], a[6])
@@ -176,23 +95,23 @@ DivideFractionsFrame::DivideFractionsFrame(QWidget* parent)
     : SecondHalfFractionFrame(parent, QStringLiteral("F1"), makeDivideFractions,
                               judgeFractionValues) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap1"), 0, 10);
-    boxes_ = makeBoxes(this, QStringLiteral("Tk1"), 6);
+    boxes_ = makeFractionBoxes(this, QStringLiteral("Tk1"), 6);
     const auto& a = numbers_;
-    Line(this, 720).text(arrayName(QStringLiteral("Label3"), 1),
-                         QStringLiteral("اقسم الكسور في ورقه  واكتب الناتج"));
-    Line(this, 1920)
+    FractionLine(this, 720).text(arrayName(QStringLiteral("Label3"), 1),
+                                 QStringLiteral("اقسم الكسور في ورقه  واكتب الناتج"));
+    FractionLine(this, 1920)
         .fraction(a[0], a[1])
         .sign(label2(6), kDivide)
         .number(a[2])
         .sign(label2(7), kEquals)
         .answer(boxes_[0], boxes_[1]);
-    Line(this, 3480)
+    FractionLine(this, 3480)
         .number(a[3])
         .sign(label2(8), kDivide)
         .fraction(a[4], a[5])
         .sign(label2(9), kEquals)
         .answer(boxes_[2], boxes_[3]);
-    Line(this, 5040)
+    FractionLine(this, 5040)
         .fraction(a[6], a[7])
         .sign(label2(5), kDivide)
         .fraction(a[8], a[9])
@@ -205,23 +124,23 @@ FractionOfFractionFrame::FractionOfFractionFrame(QWidget* parent)
     : SecondHalfFractionFrame(parent, QStringLiteral("F2"), makeFractionOfFraction,
                               judgeFractionOfFraction) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap2"), 0, 5);
-    boxes_ = makeBoxes(this, QStringLiteral("Tk2"), 3);
+    boxes_ = makeFractionBoxes(this, QStringLiteral("Tk2"), 3);
     const auto& a = numbers_;
     const auto text = [](int i) { return arrayName(QStringLiteral("ap1"), i); };
     a[0]->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);  // the phrase follows "اوجد"
-    Line(this, 1440)
+    FractionLine(this, 1440)
         .text(QStringLiteral("Label7"), QStringLiteral("اوجد"))
         .number(a[0], 3600)
         .sign(label2(13), kEquals)
         .answer(boxes_[0], boxes_[1]);
-    Line(this, 3240)
+    FractionLine(this, 3240)
         .text(text(14), QStringLiteral("طول قطعة خشب"))
         .fraction(a[1], a[2])
         .text(text(15), QStringLiteral("م"))
         .text(text(16), QStringLiteral("نريد ان نقسمها الى قطع ,طول كل منها "))
         .fraction(a[3], a[4])
         .text(text(10), QStringLiteral("م"));
-    Line(this, 4560)
+    FractionLine(this, 4560)
         .text(text(11), QStringLiteral("ماهو عدد القطع  ؟"))
         .skip(600)
         .text(text(12), QStringLiteral("عدد القطع"))
@@ -233,16 +152,16 @@ FractionOfFractionFrame::FractionOfFractionFrame(QWidget* parent)
 MixedNumbersMultiplyDivideFrame::MixedNumbersMultiplyDivideFrame(QWidget* parent)
     : SecondHalfFractionFrame(parent, QStringLiteral("F3"), makeMixedProduct, judgeFractionValues) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap3"), 0, 12);
-    boxes_ = makeBoxes(this, QStringLiteral("Tk3"), 4);
+    boxes_ = makeFractionBoxes(this, QStringLiteral("Tk3"), 4);
     const auto& a = numbers_;
-    Line(this, 720).text(QStringLiteral("Label8"), kMixedTitle);
-    Line(this, 1920)
+    FractionLine(this, 720).text(QStringLiteral("Label8"), kMixedTitle);
+    FractionLine(this, 1920)
         .mixed(a[0], a[1], a[2])
         .sign(label2(15), kTimes)
         .mixed(a[3], a[4], a[5])
         .sign(label2(14), kEquals)
         .answer(boxes_[0], boxes_[1]);
-    Line(this, 3600)
+    FractionLine(this, 3600)
         .mixed(a[6], a[7], a[8])
         .sign(label2(12), kDivide)
         .mixed(a[9], a[10], a[11])
@@ -254,15 +173,15 @@ MixedNumbersMultiplyDivideFrame::MixedNumbersMultiplyDivideFrame(QWidget* parent
 MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
     : SecondHalfFractionFrame(parent, QStringLiteral("F4"), makeMixedStories, judgeFractionValues) {
     numbers_ = makeNumberLabels(this, QStringLiteral("ap4"), 0, 22);
-    boxes_ = makeBoxes(this, QStringLiteral("Tk4"), 8);
+    boxes_ = makeFractionBoxes(this, QStringLiteral("Tk4"), 8);
     const auto& a = numbers_;
     const auto& b = boxes_;
-    Line(this, 720).text(QStringLiteral("Label9"), kMixedTitle);
+    FractionLine(this, 720).text(QStringLiteral("Label9"), kMixedTitle);
 
     // Each story: a line with its numbers, then the question with the answer boxes.
     constexpr int kStory = 1740;
     int top = 1440;
-    Line(this, top)
+    FractionLine(this, top)
         .text(label2(17), QStringLiteral("قطع فارس مسافة"))
         .mixed(a[0], a[1], a[2])
         .text(label2(24), QStringLiteral("كلم . ثم قطع مسافة"))
@@ -272,7 +191,7 @@ MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
                 {label2(27), QStringLiteral(" مجموع المسافه اللتي قطعها")}, label2(18), b[0], b[1]);
 
     top += kStory;
-    Line(this, top)
+    FractionLine(this, top)
         .text(label2(16), QStringLiteral("اشترى محمد"))
         .mixed(a[6], a[7], a[8])
         .text(label2(28), QStringLiteral("كجم"))
@@ -283,7 +202,7 @@ MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
                 {label2(32), QStringLiteral("بقي من التمر مع محمد")}, label2(19), b[2], b[3]);
 
     top += kStory;
-    Line(this, top)
+    FractionLine(this, top)
         .text(label2(20), QStringLiteral("مع اسامه "))
         .mixed(a[12], a[13], a[14])
         .text(label2(22), QStringLiteral("كيس"))
@@ -294,7 +213,7 @@ MixedNumberWordProblemsFrame::MixedNumberWordProblemsFrame(QWidget* parent)
                 {label2(36), QStringLiteral("مع اسامه")}, label2(21), b[4], b[5]);
 
     top += kStory;
-    Line(this, top)
+    FractionLine(this, top)
         .text(label2(37), QStringLiteral("اشترت كادي "))
         .mixed(a[18], a[19], a[20])
         .text(label2(38), QStringLiteral("م"))

@@ -13,35 +13,11 @@ namespace melvarin {
 
 namespace {
 
-QStringList texts(const std::vector<int>& numbers) {
-    QStringList out;
-    for (int n : numbers) out.append(QString::number(n));
-    return out;
-}
-
-// `count` distinct numbers from a fresh pool lo..hi, taken from its start.
-std::vector<int> takeDistinct(ShufflePool& pool, Random& random, int lo, int hi, int count) {
-    pool.shuffleIndex = 0;
-    pool.shuffle(lo, hi, random);
-    std::vector<int> numbers;
-    for (int i = 0; i < count; ++i) {
-        numbers.push_back(pool.take());
-        ++pool.shuffleIndex;
-    }
-    return numbers;
-}
-
-// Numbers 2..8 in triples (numerator, denominator, whole part), each fraction made proper:
-// an equal denominator is raised by one, a smaller one changes places with the numerator.
+// Numbers 2..8 in triples (numerator, denominator, whole part), each fraction made proper.
 std::vector<int> drawMixedNumbers(Random& random, int count) {
     std::vector<int> n(3 * count);
     for (int& v : n) v = drawWhole(random, 7, 2);
-    for (int g = 0; g < count; ++g) {
-        int& numerator = n[3 * g];
-        int& denominator = n[3 * g + 1];
-        if (denominator == numerator) ++denominator;
-        if (denominator < numerator) std::swap(numerator, denominator);
-    }
+    for (int g = 0; g < count; ++g) makeProper(n[3 * g], n[3 * g + 1]);
     return n;
 }
 
@@ -55,19 +31,37 @@ QString key(double value) {
 
 }  // namespace
 
-FractionQuestion makeMultiplyFractions(Random& random, ShufflePool& pool) {
-    const std::vector<int> a = takeDistinct(pool, random, 2, 20, 7);
-    return {texts(a), {key(a[0] * a[2]), key(a[1]), key(a[3] * a[5]), key(a[4] * a[6])}};
+QStringList numberTexts(const std::vector<int>& numbers) {
+    QStringList out;
+    for (int n : numbers) out.append(QString::number(n));
+    return out;
 }
 
-AnswerCheck judgeMultiplyFractions(const FractionQuestion& q, const QStringList& typed) {
-    return checkBoxValues(typed, q.keys);
+std::vector<int> takeDistinct(ShufflePool& pool, Random& random, int lo, int hi, int count) {
+    pool.shuffleIndex = 0;
+    pool.shuffle(lo, hi, random);
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i) {
+        numbers.push_back(pool.take());
+        ++pool.shuffleIndex;
+    }
+    return numbers;
+}
+
+void makeProper(int& numerator, int& denominator) {
+    if (denominator == numerator) ++denominator;
+    if (denominator < numerator) std::swap(numerator, denominator);
+}
+
+FractionQuestion makeMultiplyFractions(Random& random, ShufflePool& pool) {
+    const std::vector<int> a = takeDistinct(pool, random, 2, 20, 7);
+    return {numberTexts(a), {key(a[0] * a[2]), key(a[1]), key(a[3] * a[5]), key(a[4] * a[6])}};
 }
 
 FractionQuestion makeDivideFractions(Random& random, ShufflePool& pool) {
     const std::vector<int> n = takeDistinct(pool, random, 2, 20, 10);
     std::vector<double> a(n.begin(), n.end());
-    return {texts(n),
+    return {numberTexts(n),
             {key((a[0] / a[1]) / a[2]), QString(), key(a[3] / (a[4] / a[5])), QString(),
              key((a[6] / a[7]) / (a[8] / a[9])), QString()}};
 }
@@ -108,7 +102,7 @@ AnswerCheck judgeFractionOfFraction(const FractionQuestion& q, const QStringList
 FractionQuestion makeMixedNumbersMultiplyDivide(Random& random) {
     random.reseed();
     const std::vector<int> n = drawMixedNumbers(random, 4);
-    return {texts(n),
+    return {numberTexts(n),
             {key(mixedValue(n, 0) * mixedValue(n, 1)), QString(),
              key(mixedValue(n, 2) / mixedValue(n, 3)), QString()}};
 }
@@ -123,7 +117,7 @@ FractionQuestion makeMixedNumberWordProblems(Random& random) {
     if (had < given) std::swap(had, given);
     const int pieces = drawWhole(random, 7, 4);
     n.push_back(pieces);
-    return {texts(n),
+    return {numberTexts(n),
             {key(mixedValue(n, 0) + mixedValue(n, 1)), QString(),
              key(mixedValue(n, 2) - mixedValue(n, 3)), QString(),
              key(mixedValue(n, 4) * mixedValue(n, 5)), QString(),

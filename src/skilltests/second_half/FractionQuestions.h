@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "skilltests/second_half/FractionAnswers.h"
 
@@ -18,12 +19,20 @@ struct FractionQuestion {
     QStringList keys;
 };
 
+// The numbers as number texts, one by one.
+QStringList numberTexts(const std::vector<int>& numbers);
+// `count` distinct numbers from a fresh pool lo..hi, taken from its start; shuffleIndex is
+// left on the first number not taken.
+std::vector<int> takeDistinct(ShufflePool& pool, Random& random, int lo, int hi, int count);
+
+// Makes numerator over denominator a proper fraction: an equal denominator is raised by one,
+// a smaller one changes places with the numerator.
+void makeProper(int& numerator, int& denominator);
+
 // A fraction times a whole number and a fraction times a fraction, from seven distinct
 // pool numbers 2..20: captions ap(0)..ap(6); keys: numerator and denominator of each
-// unreduced product.
+// unreduced product, judged by value (judgeFractionValues) as every fraction answer is.
 FractionQuestion makeMultiplyFractions(Random& random, ShufflePool& pool);
-// Judged box by box: the product must be typed unreduced.
-AnswerCheck judgeMultiplyFractions(const FractionQuestion& q, const QStringList& typed);
 
 // A fraction ÷ a whole number, a whole number ÷ a fraction, a fraction ÷ a fraction, from
 // ten distinct pool numbers 2..20: captions ap1(0)..ap1(9); keys on the three numerator
@@ -45,7 +54,8 @@ FractionQuestion makeMixedNumbersMultiplyDivide(Random& random);
 // Tk4(2), Tk4(4), Tk4(6).
 FractionQuestion makeMixedNumberWordProblems(Random& random);
 
-// The quotients and the mixed-number kinds: any fraction of the right value, pair by pair.
+// The products, the quotients and the mixed-number kinds: any fraction of the right value,
+// pair by pair.
 AnswerCheck judgeFractionValues(const FractionQuestion& q, const QStringList& typed);
 
 }  // namespace melvarin

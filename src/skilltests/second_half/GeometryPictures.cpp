@@ -5,6 +5,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace melvarin {
 
@@ -45,6 +46,59 @@ void dot(QPainter& p, QPointF at, double radius, const QColor& colour) {
 void line(QPainter& p, QPointF a, QPointF b, const QColor& colour, double width) {
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(a, b);
+}
+
+// Places a drawing measured in its own units (x to the right, y upwards, spanning
+// `bounds`) in the middle of a picture, as large as it fits.
+struct Placement {
+    double scale;
+    QPointF origin;  // where the drawing's (0, 0) lands
+
+    Placement(const QRectF& area, const QRectF& bounds, double fill = 0.92) {
+        scale = std::min(area.width() / bounds.width(), area.height() / bounds.height()) * fill;
+        origin = QPointF(area.center().x() - bounds.center().x() * scale,
+                         area.center().y() + bounds.center().y() * scale);
+    }
+    QPointF operator()(double x, double y) const { return origin + QPointF(x * scale, -y * scale); }
+    QPointF operator()(QPointF p) const { return (*this)(p.x(), p.y()); }
+};
+
+// A small square in the corner of a right angle at `vertex` between the directions `a`
+// and `b` (unit vectors on the screen).
+void markRightAngle(QPainter& p, QPointF vertex, QPointF a, QPointF b, double size,
+                    const QColor& colour) {
+    p.setPen(QPen(colour, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({vertex + a * size, vertex + (a + b) * size, vertex + b * size}));
+}
+
+QPointF unit(QPointF v) {
+    const double length = std::hypot(v.x(), v.y());
+    return length > 0 ? v / length : v;
+}
+
+// An arc at `vertex` between the arms towards `a` and `b`, the shorter way round.
+void markAngle(QPainter& p, QPointF vertex, QPointF a, QPointF b, double radius,
+               const QColor& colour) {
+    const QPointF u = a - vertex;
+    const QPointF v = b - vertex;
+    // Screen angles count clockwise (y grows downwards); the painter's count anticlockwise.
+    const double from = qRadiansToDegrees(std::atan2(-u.y(), u.x()));
+    double span = qRadiansToDegrees(std::atan2(-v.y(), v.x())) - from;
+    while (span > 180) span -= 360;
+    while (span < -180) span += 360;
+    p.setPen(QPen(colour, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(vertex.x() - radius, vertex.y() - radius, 2 * radius, 2 * radius),
+              int(std::lround(from * 16)), int(std::lround(span * 16)));
+}
+
+// A short stroke across the middle of a side, telling it equal to the others so marked.
+void tickSide(QPainter& p, QPointF a, QPointF b, double length) {
+    const QPointF mid = (a + b) / 2;
+    const QPointF along = unit(b - a);
+    const QPointF across(-along.y(), along.x());
+    line(p, mid - across * length / 2, mid + across * length / 2, kNewLine, 1.6);
 }
 
 // A half-disc protractor of translucent plastic, its zero line to the right of `centre`,
@@ -233,6 +287,329 @@ void paintTriangleStep(QPainter& p, const QRectF& area, int step) {
             letterPoints(p, t, true);
             break;
     }
+}
+
+void paintAngleKind(QPainter& p, const QRectF& area, int degrees) {
+    // The vertex stands low, shifted away from the side the second arm leans to, so that
+    // both arms of any angle up to 180 degrees fit.
+    const double lean = std::cos(qDegreesToRadians(double(degrees)));
+    const QRectF bounds(std::min(0.0, lean) - 0.1, -0.1, 1.2 - std::min(0.0, lean), 1.1);
+    const Placement at(area, bounds);
+    const QPointF vertex = at(0, 0);
+    const QPointF first = at(1, 0);
+    const QPointF second = at(std::cos(qDegreesToRadians(double(degrees))),
+                              std::sin(qDegreesToRadians(double(degrees))));
+    line(p, vertex, first, kInk, 2.4);
+    line(p, vertex, second, kInk, 2.4);
+    if (degrees == 90)
+        markRightAngle(p, vertex, unit(first - vertex), unit(second - vertex), 0.14 * at.scale,
+                       kNewLine);
+    else
+        markAngle(p, vertex, first, second, 0.2 * at.scale, kNewLine);
+}
+
+namespace {
+
+// The corners of each triangle, in its own units.
+struct TriangleCorners {
+    QPointF a, b, c;
+};
+TriangleCorners cornersOf(TriangleShape shape) {
+    switch (shape) {
+        case TriangleShape::Acute:
+            return {{0, 0}, {1, 0}, {0.42, 0.8}};
+        case TriangleShape::Right:
+            return {{0, 0}, {1, 0}, {0, 0.75}};
+        case TriangleShape::Obtuse:
+            return {{0, 0}, {1, 0}, {-0.38, 0.5}};
+        case TriangleShape::Equilateral:
+            return {{0, 0}, {1, 0}, {0.5, std::sqrt(0.75)}};
+        case TriangleShape::Isosceles:
+            return {{0, 0}, {0.7, 0}, {0.35, 0.95}};
+        case TriangleShape::Scalene:
+            return {{0, 0}, {1, 0}, {0.25, 0.6}};
+    }
+    return {};
+}
+
+}  // namespace
+
+void paintTriangle(QPainter& p, const QRectF& area, TriangleShape shape) {
+    const TriangleCorners t = cornersOf(shape);
+    const QPolygonF corners({t.a, t.b, t.c});
+    const Placement at(area, corners.boundingRect().adjusted(-0.08, -0.08, 0.08, 0.08));
+    const QPointF pts[3] = {at(t.a), at(t.b), at(t.c)};
+    for (int i = 0; i < 3; ++i) line(p, pts[i], pts[(i + 1) % 3], kInk, 2.2);
+
+    const double mark = 0.12 * at.scale;
+    switch (shape) {
+        case TriangleShape::Acute:
+        case TriangleShape::Right:
+        case TriangleShape::Obtuse:
+            for (int i = 0; i < 3; ++i) {
+                const QPointF v = pts[i];
+                const QPointF a = pts[(i + 1) % 3];
+                const QPointF b = pts[(i + 2) % 3];
+                const QPointF u1 = unit(a - v);
+                const QPointF u2 = unit(b - v);
+                if (std::fabs(u1.x() * u2.x() + u1.y() * u2.y()) < 1e-9)
+                    markRightAngle(p, v, u1, u2, mark * 0.8, kNewLine);
+                else
+                    markAngle(p, v, a, b, mark, kNewLine);
+            }
+            break;
+        case TriangleShape::Equilateral:
+            for (int i = 0; i < 3; ++i) tickSide(p, pts[i], pts[(i + 1) % 3], mark);
+            break;
+        case TriangleShape::Isosceles:
+            tickSide(p, pts[1], pts[2], mark);
+            tickSide(p, pts[2], pts[0], mark);
+            break;
+        case TriangleShape::Scalene:
+            break;
+    }
+}
+
+namespace {
+
+// A straight line with a letter at each end, the first letter at `from`.
+void letteredLine(QPainter& p, const Placement& at, QPointF from, QPointF to,
+                  const QString& letters) {
+    const QPointF a = at(from);
+    const QPointF b = at(to);
+    line(p, a, b, kInk, 2);
+    const QPointF outward = unit(b - a) * p.fontMetrics().height() * 0.8;
+    writeAt(p, a - outward, letters.at(0), kInk);
+    writeAt(p, b + outward, letters.at(1), kInk);
+}
+
+}  // namespace
+
+void paintParallelLines(QPainter& p, const QRectF& area) {
+    const Placement at(area, QRectF(-0.15, -0.15, 2.3, 1.3));
+    setPixelFont(p, std::max(11.0, 0.09 * at.scale));
+    // Two gently rising parallels, two steep parallels across them and one falling line.
+    letteredLine(p, at, {0.0, 0.15}, {1.9, 0.45}, QStringLiteral("أب"));
+    letteredLine(p, at, {0.0, 0.65}, {1.9, 0.95}, QStringLiteral("جد"));
+    letteredLine(p, at, {0.45, 0.0}, {0.75, 1.1}, QStringLiteral("زح"));
+    letteredLine(p, at, {1.05, 0.0}, {1.35, 1.1}, QStringLiteral("طي"));
+    letteredLine(p, at, {1.55, 1.1}, {2.0, 0.0}, QStringLiteral("هو"));
+}
+
+void paintQuadrilateral(QPainter& p, const QRectF& area) {
+    const Placement at(area, QRectF(-0.2, -0.2, 1.9, 1.2));
+    setPixelFont(p, std::max(11.0, 0.1 * at.scale));
+    const QPointF sad = at(0, 0.8);     // ص
+    const QPointF seen = at(1.0, 0.8);  // س
+    const QPointF taa = at(1.5, 0);     // ط
+    const QPointF ayn = at(0, 0);       // ع
+    const QPointF corners[4] = {seen, sad, ayn, taa};
+    for (int i = 0; i < 4; ++i) line(p, corners[i], corners[(i + 1) % 4], kInk, 2.2);
+    const double mark = 0.1 * at.scale;
+    markRightAngle(p, sad, unit(seen - sad), unit(ayn - sad), mark, kNewLine);
+    markRightAngle(p, ayn, unit(sad - ayn), unit(taa - ayn), mark, kNewLine);
+    const double gap = p.fontMetrics().height() * 0.7;
+    writeAt(p, seen + QPointF(gap, -gap), QStringLiteral("س"), kInk);
+    writeAt(p, sad + QPointF(-gap, -gap), QStringLiteral("ص"), kInk);
+    writeAt(p, ayn + QPointF(-gap, gap), QStringLiteral("ع"), kInk);
+    writeAt(p, taa + QPointF(gap, gap), QStringLiteral("ط"), kInk);
+}
+
+namespace {
+
+int tableColumns(const TableShape& table) {
+    return std::max<int>(1, int(table.columns.size()));
+}
+int tableHeadRows(const TableShape& table) {
+    return table.columns.isEmpty() ? 0 : 1;
+}
+double tableRowHeight(const QRectF& area, const TableShape& table) {
+    return area.height() / (table.rows.size() + tableHeadRows(table));
+}
+double tableColumnWidth(const QRectF& area, const TableShape& table) {
+    return area.width() * (1 - table.headShare) / tableColumns(table);
+}
+
+}  // namespace
+
+QRectF tableCell(const QRectF& area, const TableShape& table, int row, int column) {
+    const double h = tableRowHeight(area, table);
+    const double w = tableColumnWidth(area, table);
+    const double right = area.right() - area.width() * table.headShare - column * w;
+    return QRectF(right - w, area.top() + (row + tableHeadRows(table)) * h, w, h);
+}
+
+void paintTable(QPainter& p, const QRectF& area, const TableShape& table) {
+    const double h = tableRowHeight(area, table);
+    const double headWidth = area.width() * table.headShare;
+    const QRectF inner = area.adjusted(1, 1, -1, -1);
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(inner);
+    const int lines = int(table.rows.size()) + tableHeadRows(table);
+    for (int r = 1; r < lines; ++r)
+        p.drawLine(QPointF(inner.left(), inner.top() + r * h),
+                   QPointF(inner.right(), inner.top() + r * h));
+    for (int c = 0; c < tableColumns(table); ++c) {
+        const double x = inner.right() - headWidth - c * tableColumnWidth(area, table);
+        p.drawLine(QPointF(x, inner.top()), QPointF(x, inner.bottom()));
+    }
+    setPixelFont(p, std::min(h * 0.45, 18.0));
+    for (int r = 0; r < table.rows.size(); ++r) {
+        const QRectF head(area.right() - headWidth, area.top() + (r + tableHeadRows(table)) * h,
+                          headWidth, h);
+        p.setPen(kInk);
+        p.drawText(head, Qt::AlignCenter, table.rows[r]);
+    }
+    for (int c = 0; c < table.columns.size(); ++c) {
+        const QRectF cell = tableCell(area, table, 0, c);
+        p.setPen(kInk);
+        p.drawText(cell.translated(0, -h), Qt::AlignCenter, table.columns[c]);
+    }
+}
+
+namespace {
+
+// One act of the square and rectangle constructions, on the rectangle A B C D (A the left
+// end of the base, D above A), measured in millimetres.
+enum class RectangleAct {
+    Base,             // the base A B along a ruler
+    SetSquareAtA,     // the perpendicular at A
+    SetSquareAtB,     // the perpendicular at B
+    MarkHeights,      // a ruler on the perpendicular at A, D and C marked at the height
+    MarkHeight,       // a ruler on the perpendicular at A, D marked at the height
+    SetSquareAtD,     // the line through D parallel to the base
+    CloseAlongRuler,  // the side D C along a ruler
+    Finished,         // the rectangle with its measures
+};
+
+struct RectangleConstruction {
+    double width, height;  // millimetres
+    std::vector<RectangleAct> acts;
+};
+
+const RectangleConstruction kSquare{
+    20,
+    20,
+    {RectangleAct::Base, RectangleAct::SetSquareAtA, RectangleAct::SetSquareAtB,
+     RectangleAct::MarkHeights, RectangleAct::CloseAlongRuler}};
+const RectangleConstruction kRectangle{
+    30,
+    20,
+    {RectangleAct::Base, RectangleAct::SetSquareAtA, RectangleAct::MarkHeight,
+     RectangleAct::SetSquareAtD, RectangleAct::SetSquareAtB, RectangleAct::Finished}};
+
+// A set square of translucent plastic, its right angle at `corner`, one leg along `a` and
+// the other along `b` (unit vectors on the screen).
+void paintSetSquare(QPainter& p, QPointF corner, QPointF a, QPointF b, double legA, double legB) {
+    p.setPen(QPen(kScale, 1.2));
+    p.setBrush(kPlastic);
+    p.drawPolygon(QPolygonF({corner, corner + a * legA, corner + b * legB}));
+    p.setBrush(Qt::NoBrush);
+}
+
+// What an act leaves drawn, in the colour given.
+void paintActResult(QPainter& p, const Placement& at, const RectangleConstruction& r,
+                    RectangleAct act, const QColor& colour) {
+    const double over = 6;  // a construction line runs on past the corner it will meet
+    const double w = r.width;
+    const double h = r.height;
+    const double dotSize = std::max(2.5, 0.9 * at.scale);
+    switch (act) {
+        case RectangleAct::Base:
+            line(p, at(0, 0), at(w, 0), colour, 2.2);
+            break;
+        case RectangleAct::SetSquareAtA:
+            line(p, at(0, 0), at(0, h + over), colour, 1.6);
+            break;
+        case RectangleAct::SetSquareAtB:
+            line(p, at(w, 0), at(w, h + over), colour, 1.6);
+            break;
+        case RectangleAct::MarkHeights:
+            dot(p, at(0, h), dotSize, colour);
+            dot(p, at(w, h), dotSize, colour);
+            break;
+        case RectangleAct::MarkHeight:
+            dot(p, at(0, h), dotSize, colour);
+            break;
+        case RectangleAct::SetSquareAtD:
+            line(p, at(0, h), at(w + over, h), colour, 1.6);
+            break;
+        case RectangleAct::CloseAlongRuler:
+            line(p, at(0, h), at(w, h), colour, 2.2);
+            break;
+        case RectangleAct::Finished:
+            break;
+    }
+}
+
+// The tool an act is done with.
+void paintActTool(QPainter& p, const Placement& at, const RectangleConstruction& r,
+                  RectangleAct act) {
+    const double w = r.width;
+    const double h = r.height;
+    const double mm = at.scale;
+    const QPointF right(1, 0), up(0, -1), left(-1, 0), down(0, 1);
+    switch (act) {
+        case RectangleAct::Base:
+            paintRuler(p, at(0, 0), at(w, 0), at(0, h), mm, int(w / 10) + 1);
+            break;
+        case RectangleAct::SetSquareAtA:
+            paintSetSquare(p, at(0, 0), right, up, 12 * mm, 18 * mm);
+            break;
+        case RectangleAct::SetSquareAtB:
+            paintSetSquare(p, at(w, 0), left, up, 12 * mm, 18 * mm);
+            break;
+        case RectangleAct::MarkHeights:
+        case RectangleAct::MarkHeight:
+            paintRuler(p, at(0, 0), at(0, h), at(w, 0), mm, int(h / 10) + 1);
+            break;
+        case RectangleAct::SetSquareAtD:
+            paintSetSquare(p, at(0, h), down, right, 10 * mm, 16 * mm);
+            break;
+        case RectangleAct::CloseAlongRuler:
+            paintRuler(p, at(0, h), at(w, h), at(0, 0), mm, int(w / 10) + 1);
+            break;
+        case RectangleAct::Finished:
+            break;
+    }
+}
+
+void paintFinishedRectangle(QPainter& p, const Placement& at, const RectangleConstruction& r) {
+    const double w = r.width;
+    const double h = r.height;
+    const QPointF corners[4] = {at(0, 0), at(w, 0), at(w, h), at(0, h)};
+    for (int i = 0; i < 4; ++i) line(p, corners[i], corners[(i + 1) % 4], kInk, 2.2);
+    const double mark = 2.5 * at.scale;
+    for (int i = 0; i < 4; ++i)
+        markRightAngle(p, corners[i], unit(corners[(i + 1) % 4] - corners[i]),
+                       unit(corners[(i + 3) % 4] - corners[i]), mark, kNewLine);
+    setPixelFont(p, std::max(3.4 * at.scale, 9.0));
+    writeAt(p, at(w / 2, -4), QStringLiteral("%1 سم").arg(w / 10), kInk);
+    writeAt(p, at(-6, h / 2), QStringLiteral("%1 سم").arg(h / 10), kInk);
+}
+
+void paintRectangleConstruction(QPainter& p, const QRectF& area, const RectangleConstruction& r,
+                                int step) {
+    const int k = std::clamp(step, 1, int(r.acts.size())) - 1;
+    const Placement at(area, QRectF(-12, -12, r.width + 24, r.height + 22));
+    if (r.acts[k] == RectangleAct::Finished) {
+        paintFinishedRectangle(p, at, r);
+        return;
+    }
+    for (int i = 0; i < k; ++i) paintActResult(p, at, r, r.acts[i], kInk);
+    paintActTool(p, at, r, r.acts[k]);
+    paintActResult(p, at, r, r.acts[k], kNewLine);
+}
+
+}  // namespace
+
+void paintSquareStep(QPainter& p, const QRectF& area, int step) {
+    paintRectangleConstruction(p, area, kSquare, step);
+}
+
+void paintRectangleStep(QPainter& p, const QRectF& area, int step) {
+    paintRectangleConstruction(p, area, kRectangle, step);
 }
 
 }  // namespace melvarin

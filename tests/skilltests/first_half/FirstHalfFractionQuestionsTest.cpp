@@ -256,14 +256,43 @@ TEST(MixedImproper, JudgesBothConversionsAndFindsTheFirstWrongBox) {
     const Row rows[] = {
         {"both conversions right", texts({"1", "10", "2", "3", "2"}), Verdict::Right, -1},
         {"upper whole part wrong, lower empty", texts({"1", "10", "3", "", ""}), Verdict::Wrong, 2},
-        {"an equal improper fraction is wrong", texts({"1", "10", "2", "6", "4"}), Verdict::Wrong,
-         3},
+        {"an equal improper fraction is right", texts({"1", "10", "2", "6", "4"}), Verdict::Right,
+         -1},
         {"all empty", texts({"", "", "", "", ""}), Verdict::Wrong, 0},
+        {"right fraction part over a wrong whole part", texts({"11", "10", "1", "3", "2"}),
+         Verdict::Wrong, 0},
+        {"fraction part of another value", texts({"1", "5", "2", "3", "2"}), Verdict::Wrong, 0},
+        {"zero over zero", texts({"0", "0", "2", "3", "2"}), Verdict::Wrong, 0},
+        {"improper fraction upside down", texts({"1", "10", "2", "2", "3"}), Verdict::Wrong, 3},
+        {"improper fraction over zero", texts({"1", "10", "2", "3", "0"}), Verdict::Wrong, 3},
     };
     for (const Row& row : rows) {
         int firstWrong = 99;
         EXPECT_EQ(judgeMixedImproper(q, row.typed, &firstWrong), row.verdict) << row.name;
         EXPECT_EQ(firstWrong, row.firstWrong) << row.name;
+    }
+}
+
+// 21/6 to be written as a mixed number, and 3 1/2 as an improper fraction: any answer of
+// the right value is right, as long as the mixed number keeps the key's whole part.
+TEST(MixedImproper, AnswersAreJudgedByValue) {
+    const MixedImproperQuestion q{texts({"21", "6"}), texts({"3", "6", "3"}),
+                                  texts({"1", "2", "3"}), texts({"7", "2"})};
+    struct Row {
+        const char* name;
+        QStringList typed;  // mixed number (numerator, denominator, whole), improper fraction
+    };
+    const Row rows[] = {
+        {"3 1/2 for 21/6", texts({"1", "2", "3", "7", "2"})},
+        {"3 2/4 for 21/6", texts({"2", "4", "3", "7", "2"})},
+        {"14/4 for 3 1/2", texts({"3", "6", "3", "14", "4"})},
+        {"both in other terms", texts({"5", "10", "3", "35", "10"})},
+        {"both reduced, in Arabic-Indic digits", texts({"١", "٢", "٣", "٧", "٢"})},
+    };
+    for (const Row& row : rows) {
+        int firstWrong = 99;
+        EXPECT_EQ(judgeMixedImproper(q, row.typed, &firstWrong), Verdict::Right) << row.name;
+        EXPECT_EQ(firstWrong, -1) << row.name;
     }
 }
 

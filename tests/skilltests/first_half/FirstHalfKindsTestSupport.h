@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -9,11 +10,14 @@
 #include <vector>
 
 #include "data/NumericText.h"
+#include "data/TextUtil.h"
+#include "skilltests/first_half/Form9.h"
 #include "skilltests/frame/QuestionFrame.h"
 #include "skilltests/frame/ShufflePool.h"
 #include "support/FakePlatform.h"
 #include "support/PoolDraws.h"
 #include "support/TestData.h"
+#include "ui/Widgets.h"
 
 namespace melvarin::testing {
 
@@ -65,6 +69,26 @@ struct KindBench {
     QString caption(QWidget* frame, const QString& label) {
         return child<QLabel>(frame, label)->text();
     }
+};
+
+// The grade-5 first-half window over a temporary folder, a pupil of class 5/2 handed over.
+class Form9Bench : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env.addSkills(5, numberedTexts(QStringLiteral("مهارة %1"), 17));
+        env.addPupils(5, 2,
+                      {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111"))});
+        window = std::make_unique<SkillTestWindow>(form9Config());
+        handOver(window.get(), QStringLiteral("سعد"), QStringLiteral("5"), QStringLiteral("2"),
+                 paddedRecordNumber(1));
+        skills_ = window->findChild<QComboBox*>(QStringLiteral("Co"));
+    }
+
+    PupilRecord record() const { return env.data->readPupil(52, 1); }
+
+    TestEnvironment env;
+    std::unique_ptr<SkillTestWindow> window;
+    QComboBox* skills_ = nullptr;
 };
 
 }  // namespace melvarin::testing

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "FirstHalfKindsTestSupport.h"
-#include "FrameLayoutCheck.h"
+#include "support/FrameLayoutCheck.h"
 #include "data/NumberWords.h"
 #include "data/TextUtil.h"
 #include "login/Windows.h"
@@ -95,6 +95,12 @@ TEST_F(Form26Test, AGradeSixPupilsFirstHalfOpensItAndADivisorsAnswerIsStored) {
             QWidget* f8 = w->findChild<QWidget*>(QStringLiteral("F8"));
             ASSERT_TRUE(f8 && f8->isVisible());
             const QStringList divisors = divisorsShown(f8);
+            // A box left empty is refused and nothing is recorded.
+            const QByteArray untouched = recordBytes();
+            for (int i = 1; i < divisors.size(); ++i) typeInto(f8, named("Tf", i), divisors[i]);
+            press(f8, "Command8");
+            EXPECT_EQ(env.fake.messages.last(), QStringLiteral("لاتترك سؤال"));
+            EXPECT_EQ(recordBytes(), untouched);
             // A wrong answer: every divisor but the number itself, which is replaced by 0.
             for (int i = 0; i < divisors.size(); ++i)
                 typeInto(f8, named("Tf", i), i == 0 ? QStringLiteral("0") : divisors[i]);

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-#include "FrameLayoutCheck.h"
 #include "data/TextUtil.h"
 #include "login/LoginWindow.h"
 #include "login/Windows.h"
 #include "platform/SingleInstance.h"
 #include "skilltests/first_half/Form9.h"
+#include "support/Fixtures.h"
+#include "support/FrameLayoutCheck.h"
 #include "support/PoolDraws.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
@@ -51,6 +51,18 @@ protected:
     }
     static void answer(QWidget* frame, const QString& box, int value) {
         typeInto(frame, box, QString::number(value));
+    }
+    // The merchant problem worked out from its numbers: cost, profit, share, what is left
+    // (that one `leftOff` too high).
+    static void typeMerchantAnswer(QWidget* f7, int leftOff = 0) {
+        const int phones = number(f7, QStringLiteral("aj_0"));
+        const int price = number(f7, QStringLiteral("aj_1"));
+        const int gift = number(f7, QStringLiteral("aj_3"));
+        const int families = number(f7, QStringLiteral("aj_4"));
+        answer(f7, QStringLiteral("te7_0"), phones * price);
+        answer(f7, QStringLiteral("te7_1"), number(f7, QStringLiteral("aj_2")) - phones * price);
+        answer(f7, QStringLiteral("te7_2"), gift / families);
+        answer(f7, QStringLiteral("te7_3"), gift % families + leftOff);
     }
     static void press(QWidget* frame, const QString& button) {
         frame->findChild<QPushButton*>(button)->click();
@@ -105,17 +117,12 @@ TEST_F(Form9Test, APupilTakesTheTestAndEveryAnswerReachesTheRecord) {
         ASSERT_TRUE(f7 && f7->isVisible());
         EXPECT_TRUE(f1->isHidden());
         const int phones = number(f7, QStringLiteral("aj_0"));
-        const int price = number(f7, QStringLiteral("aj_1"));
         const int gift = number(f7, QStringLiteral("aj_3"));
-        const int families = number(f7, QStringLiteral("aj_4"));
-        answer(f7, QStringLiteral("te7_0"), phones * price);
-        answer(f7, QStringLiteral("te7_1"), number(f7, QStringLiteral("aj_2")) - phones * price);
-        answer(f7, QStringLiteral("te7_2"), gift / families);
-        answer(f7, QStringLiteral("te7_3"), gift % families + 1);
+        typeMerchantAnswer(f7, 1);
         press(f7, QStringLiteral("Command7"));
         EXPECT_EQ(env.fake.messages.last(), kWrong);
         EXPECT_TRUE(f7->findChild<QWidget*>(QStringLiteral("Sp_3"))->isVisible());
-        answer(f7, QStringLiteral("te7_3"), gift % families);
+        typeMerchantAnswer(f7);
         press(f7, QStringLiteral("Command7"));
         EXPECT_EQ(env.fake.messages.last(), kRight);
         EXPECT_FALSE(f7->findChild<QWidget*>(QStringLiteral("Sp_3"))->isVisible());
@@ -124,10 +131,11 @@ TEST_F(Form9Test, APupilTakesTheTestAndEveryAnswerReachesTheRecord) {
         EXPECT_EQ(field(statOffset(6, 0)), 1);
         EXPECT_EQ(field(statOffset(6, 1)), 1);
 
-        // A position whose kind comes later: the marker, no frame.
+        // The symmetry lines at position 10: the marker, and its frame alone.
         chooseEntry(co, 10);
         EXPECT_EQ(field(kMarker), 11);
-        for (auto* frame : w->findChildren<QuestionFrame*>()) EXPECT_TRUE(frame->isHidden());
+        for (auto* frame : w->findChildren<QuestionFrame*>())
+            EXPECT_EQ(frame->isHidden(), frame->objectName() != QLatin1String("F11"));
 
         // The close box ends the test.
         w->close();
@@ -135,6 +143,58 @@ TEST_F(Form9Test, APupilTakesTheTestAndEveryAnswerReachesTheRecord) {
     });
     EXPECT_EQ(recordBytes(1), otherPupil);
     EXPECT_EQ(env.fake.endCount, 0);
+}
+
+// After a right answer the merchant problem stays on screen; whatever the pupil does with
+// it then, it counts no further answer until the skill is chosen again.
+TEST_F(Form9Test, AMerchantProblemCountsOneRightAnswer) {
+    struct Row {
+        const char* name;
+        std::function<void(QWidget* f7)> after;  // done to the problem once it is right
+    };
+    const Row rows[] = {
+        {"pressed again at once", [](QWidget*) {}},
+        {"an answer changed to a wrong one",
+         [](QWidget* f7) { answer(f7, QStringLiteral("te7_0"), 1); }},
+        {"an answer box emptied",
+         [](QWidget* f7) { typeInto(f7, QStringLiteral("te7_3"), QString()); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SkillTestWindow w(form9Config());
+        handOver(&w, QStringLiteral("علي احمد"), QStringLiteral("5"), QStringLiteral("2"),
+                 paddedRecordNumber(2));
+        auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
+        chooseEntry(co, 6);
+        QWidget* f7 = w.questionFrame(6);
+        auto* button = f7->findChild<QPushButton*>(QStringLiteral("Command7"));
+        typeMerchantAnswer(f7);
+        button->click();
+        ASSERT_EQ(env.fake.messages.last(), kRight);
+        const QByteArray afterRight = recordBytes();
+        const int messages = env.fake.messages.size();
+
+        row.after(f7);
+        button->click();
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(recordBytes(), afterRight) << "nothing more is recorded";
+        EXPECT_EQ(env.fake.messages.size(), messages);
+        EXPECT_EQ(labelText(&w, QStringLiteral("ls")), QStringLiteral("1"));
+        keepScreenshot(&w, QStringLiteral("Form9-merchant-right.png"));
+
+        // The skill chosen again draws a new problem, which counts again.
+        chooseEntry(co, 6);
+        EXPECT_TRUE(button->isEnabled());
+        typeMerchantAnswer(f7);
+        button->click();
+        EXPECT_EQ(env.fake.messages.last(), kRight);
+        EXPECT_EQ(field(statOffset(6, 0)), 2);
+        w.close();
+
+        PupilRecord cleared = env.data->readPupil(52, 2);
+        cleared.setStat(6, Stat::Right, 0);
+        env.data->writePupil(52, 2, cleared);
+    }
 }
 
 TEST_F(Form9Test, TheExitButtonClearsTheMarkerAndEndsTheProgram) {
@@ -173,8 +233,8 @@ TEST_F(Form9Test, TheKindsDrawFromTheProgramsRandomSource) {
 }
 
 // Every position of Form9 that has a kind shows one frame in the question area, with every
-// control inside it and no two visible controls on one another. With MELVARIN_SHOTS set,
-// the window is also saved there as a picture for a person to look at.
+// control inside it and no two visible controls on one another; each is kept as a screenshot
+// for a person to look at.
 TEST_F(Form9Test, EveryFrameIsLaidOutInTheQuestionArea) {
     SkillTestWindow w(form9Config());
     handOver(&w, QStringLiteral("علي احمد"), QStringLiteral("5"), QStringLiteral("2"),
@@ -185,7 +245,7 @@ TEST_F(Form9Test, EveryFrameIsLaidOutInTheQuestionArea) {
                                                  {6, "F7"}, {7, "F8"}, {8, "f9"}};
     for (auto [position, name] : kinds) {
         chooseEntry(co, position);
-        expectFrameLaidOut(w, position, QLatin1String(name), QStringLiteral("Sp_"));
+        expectFrameLaidOut(w, position, QLatin1String(name), {QStringLiteral("Sp_")});
     }
     w.hide();
 }

@@ -103,10 +103,10 @@ TEST(KindFrames, ShowTheQuestionAndJudgeTheTypedAnswer) {
           {q("aj_4"), q("99")}},
          {{{{q("te7_0"), q("30000")},
             {q("te7_1"), q("3000")},
-            {q("te7_2"), q("10")},
+            {q("te7_2"), q("11")},
             {q("te7_3"), q("10")}},
-           Verdict::Right},
-          {{{q("te7_2"), q("11")}}, Verdict::Wrong}}},
+           Verdict::Wrong},
+          {{{q("te7_2"), q("10")}}, Verdict::Right}}},
     };
 
     for (const Row& row : rows) {

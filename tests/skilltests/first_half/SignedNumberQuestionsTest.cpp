@@ -146,6 +146,8 @@ TEST(SlopeIntercept, KeysAreSlopeAndIntercept) {
                   (std::array<int, 4>{row.front[0], row.front[1], row.front[2], row.front[3]}))
             << row.name;
         EXPECT_NEAR(numericValue(q.slopeKey), row.slope, 1e-13) << row.name;
+        EXPECT_EQ(q.slopeDenominator, row.front[0] + row.front[2]) << row.name;
+        EXPECT_EQ(q.slopeNumerator, -(row.front[1] + row.front[3])) << row.name;
         EXPECT_NEAR(numericValue(q.interceptKey), row.intercept, 1e-13) << row.name;
     }
     ScriptedRandom random;
@@ -155,12 +157,16 @@ TEST(SlopeIntercept, KeysAreSlopeAndIntercept) {
 }
 
 TEST(SlopeIntercept, AcceptsAnyEqualValueToTwoDecimals) {
-    const SlopeInterceptQuestion third{
-        {2, 3, 4, 5}, QStringLiteral("-1.33333333333333"), QStringLiteral("0.333333333333333")};
-    const SlopeInterceptQuestion zero{{2, 3, 4, 6}, QStringLiteral("-1.5"), QStringLiteral("0")};
+    const SlopeInterceptQuestion third{{2, 3, 4, 5},
+                                       -8,
+                                       6,
+                                       QStringLiteral("-1.33333333333333"),
+                                       QStringLiteral("0.333333333333333")};
+    const SlopeInterceptQuestion zero{
+        {2, 3, 4, 6}, -9, 6, QStringLiteral("-1.5"), QStringLiteral("0")};
     // Slope -7/8 and intercept 5/4: an exact half in the third decimal.
     const SlopeInterceptQuestion eighths{
-        {2, 3, 6, 4}, QStringLiteral("-0.875"), QStringLiteral("1.25")};
+        {2, 3, 6, 4}, -7, 8, QStringLiteral("-0.875"), QStringLiteral("1.25")};
     struct Row {
         const char* name;
         const SlopeInterceptQuestion& question;
@@ -200,6 +206,79 @@ TEST(SlopeIntercept, AcceptsAnyEqualValueToTwoDecimals) {
     };
     for (const Row& row : rows)
         EXPECT_EQ(judgeSlopeIntercept(row.question, row.typed), row.verdict) << row.name;
+}
+
+// The slope's value from the points the frame shows: (-q2, q3) and (q4, -q5).
+SlopeInterceptQuestion questionThrough(int q2, int q3, int q4, int q5) {
+    ScriptedRandom random;
+    queuePlacing(random, 2, 10, leading({q2, q3, q4, q5}));
+    ShufflePool pool;
+    return generateSlopeIntercept(random, pool);
+}
+
+TEST(SlopeIntercept, ASlopeTypedAsWholeNumbersMustBeExact) {
+    // (-6, 9) and (8, -10): the slope is -19/14, -1.357 to three decimals.
+    const SlopeInterceptQuestion q = questionThrough(6, 9, 8, 10);
+    const QString intercept = q.interceptKey;
+    struct Row {
+        const char* name;
+        const char* numerator;
+        const char* denominator;
+        Verdict verdict;
+    };
+    const Row rows[] = {
+        {"the slope", "-19", "14", Verdict::Right},
+        {"signs on the denominator", "19", "-14", Verdict::Right},
+        {"not reduced", "-38", "28", Verdict::Right},
+        {"denominator with a point and zeros", "-19", "14.00", Verdict::Right},
+        {"Arabic-Indic digits", "-١٩", "١٤", Verdict::Right},
+        {"another fraction of the same two decimals", "-15", "11", Verdict::Wrong},
+        {"another one", "-34", "25", Verdict::Wrong},
+        {"the two decimals as a fraction", "-136", "100", Verdict::Wrong},
+        {"whole numerator over a zero denominator", "-19", "0", Verdict::Wrong},
+        {"a decimal keeps the two decimals", "-1.36", "1", Verdict::Right},
+        {"a decimal a little off", "-1.357", "1", Verdict::Right},
+        {"a decimal too far off", "-1.35", "1", Verdict::Wrong},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(judgeSlopeIntercept(
+                      q, {QString::fromUtf8(row.numerator), QString::fromUtf8(row.denominator),
+                          intercept, QStringLiteral("1")}),
+                  row.verdict)
+            << row.name;
+}
+
+// Over every set of four points, no simple fraction of another value passes for the slope,
+// and the slope's own fraction always does.
+TEST(SlopeIntercept, NoOtherSimpleFractionPassesForAnySlope) {
+    int sets = 0;
+    for (int q2 = 2; q2 <= 10; ++q2)
+        for (int q3 = 2; q3 <= 10; ++q3)
+            for (int q4 = 2; q4 <= 10; ++q4)
+                for (int q5 = 2; q5 <= 10; ++q5) {
+                    if (std::set<int>{q2, q3, q4, q5}.size() != 4) continue;
+                    ++sets;
+                    SlopeInterceptQuestion q;
+                    q.coordinates = {q2, q3, q4, q5};
+                    q.slopeNumerator = -(q3 + q5);
+                    q.slopeDenominator = q2 + q4;
+                    q.slopeKey = numberText(double(q.slopeNumerator) / q.slopeDenominator);
+                    q.interceptKey = QStringLiteral("0");
+                    const double slope = -double(q3 + q5) / (q2 + q4);
+                    const auto judged = [&](long long n, long long d) {
+                        return judgeSlopeIntercept(q, {QString::number(n), QString::number(d),
+                                                       QStringLiteral("0"), QStringLiteral("1")});
+                    };
+                    ASSERT_EQ(judged(-(q3 + q5), q2 + q4), Verdict::Right);
+                    for (long long d = 1; d <= 40; ++d)
+                        for (long long n :
+                             {(long long)std::floor(slope * d), (long long)std::ceil(slope * d)}) {
+                            const bool same = n * (q2 + q4) == -(q3 + q5) * d;
+                            ASSERT_EQ(judged(n, d), same ? Verdict::Right : Verdict::Wrong)
+                                << n << "/" << d << " for " << q.slopeKey.toStdString();
+                        }
+                }
+    EXPECT_EQ(sets, 3024);
 }
 
 TEST(SlopeIntercept, ManyDrawsGiveNegativeSlopesInRange) {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtEndian>
+#include <optional>
 
 #include "data/TextUtil.h"
 #include "login/LoginWindow.h"
@@ -15,6 +16,7 @@
 #include "platform/SingleInstance.h"
 #include "skilltests/second_half/Form21.h"
 #include "skilltests/second_half/FractionFrames.h"
+#include "skilltests/second_half/FrameLayout.h"
 #include "skilltests/second_half/ScriptedDraws.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestData.h"
@@ -58,19 +60,119 @@ protected:
     TestEnvironment env;
 };
 
-// The keys typed back with 1 under each: right for every fraction kind. With `wrong`, the
-// first numerator is -1, which no key of these kinds equals.
-void typeAnswer(SecondHalfFractionFrame* frame, bool wrong) {
-    const QStringList& keys = frame->question().keys;
-    for (int i = 0; i < frame->answerBoxes().size(); ++i) {
-        QLineEdit* box = frame->answerBoxes()[i];
-        box->clear();
-        typeText(box, keys[i].isEmpty() ? QStringLiteral("1") : keys[i]);
+// ---- The answers of the fraction kinds, worked out from what their frames show.
+
+struct Fraction {
+    long long numerator, denominator;
+};
+Fraction times(Fraction a, Fraction b) {
+    return {a.numerator * b.numerator, a.denominator * b.denominator};
+}
+Fraction over(Fraction a, Fraction b) {
+    return {a.numerator * b.denominator, a.denominator * b.numerator};
+}
+Fraction plus(Fraction a, Fraction b, int sign = 1) {
+    return {a.numerator * b.denominator + sign * b.numerator * a.denominator,
+            a.denominator * b.denominator};
+}
+long long gcd(long long a, long long b) {
+    return b == 0 ? a : gcd(b, a % b);
+}
+
+long long shown(QWidget* frame, const char* label, int i) {
+    return labelText(frame, arrayName(QLatin1String(label), i)).toLongLong();
+}
+Fraction fractionAt(QWidget* frame, const char* label, int numerator) {
+    return {shown(frame, label, numerator), shown(frame, label, numerator + 1)};
+}
+// A mixed number shown as numerator, denominator and whole part, as one fraction.
+Fraction mixedAt(QWidget* frame, const char* label, int first) {
+    const Fraction part = fractionAt(frame, label, first);
+    return plus({shown(frame, label, first + 2), 1}, part);
+}
+
+// The fraction words of a "X الY" phrase, blanks left out, and the fraction each names.
+Fraction namedValue(const QString& name) {
+    struct Word {
+        const char* text;
+        Fraction value;
+    };
+    static const Word words[] = {
+        {"نصف", {1, 2}},         {"ثلث", {1, 3}},         {"ثلثين", {2, 3}},
+        {"ربع", {1, 4}},         {"ربعين", {2, 4}},       {"ثلاثة ارباع", {3, 4}},
+        {"خمس", {1, 5}},         {"خمسين", {2, 5}},       {"ثلاثة اخماس", {3, 5}},
+        {"اربعة اخماس", {4, 5}}, {"سدس", {1, 6}},         {"سدسين", {2, 6}},
+        {"ثلاثة اسداس", {3, 6}}, {"اربعة اسداس", {4, 6}}, {"خمسة اسداس", {5, 6}},
+        {"سبع", {1, 7}},         {"سبعين", {2, 7}},       {"ثلاثة اسباع", {3, 7}},
+        {"اربعة اسباع", {4, 7}}, {"خمسة اسباع", {5, 7}},  {"ستة اسباع", {6, 7}},
+    };
+    QString bare = name;
+    bare.remove(QLatin1Char(' '));
+    for (const Word& word : words)
+        if (QString::fromUtf8(word.text).remove(QLatin1Char(' ')) == bare) return word.value;
+    ADD_FAILURE() << "no fraction word " << name.toStdString();
+    return {0, 1};
+}
+
+// What each fraction kind asks, read off its frame: the fractions of its numerator and
+// denominator boxes in order, and (for the board) the whole number of its last box.
+struct Asked {
+    std::vector<Fraction> fractions;
+    std::optional<long long> pieces = std::nullopt;
+};
+using Reading = std::function<Asked(QWidget*)>;
+
+const Reading kReadings[] = {
+    // F14: a fraction times a whole number, a fraction times a fraction.
+    [](QWidget* f) {
+        return Asked{{times(fractionAt(f, "ap", 0), {shown(f, "ap", 2), 1}),
+                      times(fractionAt(f, "ap", 3), fractionAt(f, "ap", 5))}};
+    },
+    // F1: fraction ÷ whole, whole ÷ fraction, fraction ÷ fraction.
+    [](QWidget* f) {
+        return Asked{{over(fractionAt(f, "ap1", 0), {shown(f, "ap1", 2), 1}),
+                      over({shown(f, "ap1", 3), 1}, fractionAt(f, "ap1", 4)),
+                      over(fractionAt(f, "ap1", 6), fractionAt(f, "ap1", 8))}};
+    },
+    // F2: "X الY" is X of Y; the board over the piece is the number of pieces.
+    [](QWidget* f) {
+        const QString phrase = labelText(f, QStringLiteral("ap2_0"));
+        const int joint = phrase.indexOf(QStringLiteral(" ال"));
+        const Fraction part =
+            times(namedValue(phrase.left(joint)), namedValue(phrase.mid(joint + 3)));
+        const Fraction pieces = over(fractionAt(f, "ap2", 1), fractionAt(f, "ap2", 3));
+        EXPECT_EQ(pieces.numerator % pieces.denominator, 0);
+        return Asked{{part}, pieces.numerator / pieces.denominator};
+    },
+    // F3: a product and a quotient of mixed numbers.
+    [](QWidget* f) {
+        return Asked{{times(mixedAt(f, "ap3", 0), mixedAt(f, "ap3", 3)),
+                      over(mixedAt(f, "ap3", 6), mixedAt(f, "ap3", 9))}};
+    },
+    // F4: a sum, a difference, a product of mixed numbers, a mixed number in pieces.
+    [](QWidget* f) {
+        return Asked{{plus(mixedAt(f, "ap4", 0), mixedAt(f, "ap4", 3)),
+                      plus(mixedAt(f, "ap4", 6), mixedAt(f, "ap4", 9), -1),
+                      times(mixedAt(f, "ap4", 12), mixedAt(f, "ap4", 15)),
+                      over(mixedAt(f, "ap4", 18), {shown(f, "ap4", 21), 1})}};
+    },
+};
+
+// Types the answers the frame asks for, each fraction in lowest terms; with `wrong`, the
+// first numerator takes the opposite sign, and every value asked is above 0.
+void typeAnswer(SecondHalfFractionFrame* frame, const Reading& reading, bool wrong) {
+    const Asked asked = reading(frame);
+    const QList<QLineEdit*>& boxes = frame->answerBoxes();
+    int box = 0;
+    for (const Fraction& f : asked.fractions) {
+        const long long common = gcd(f.numerator, f.denominator);
+        EXPECT_GT(f.numerator, 0);
+        const long long numerator = f.numerator / common * (wrong && box == 0 ? -1 : 1);
+        typeInto(frame, boxes[box++]->objectName(), QString::number(numerator));
+        typeInto(frame, boxes[box++]->objectName(), QString::number(f.denominator / common));
     }
-    if (wrong) {
-        frame->answerBoxes()[0]->clear();
-        typeText(frame->answerBoxes()[0], QStringLiteral("-1"));
-    }
+    if (asked.pieces) typeInto(frame, boxes[box++]->objectName(), QString::number(*asked.pieces));
+    ASSERT_EQ(box, boxes.size());
 }
 
 struct KindRow {
@@ -109,16 +211,15 @@ TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
             ASSERT_TRUE(button);
 
             for (int i = 0; i < 9; ++i) w->tick();
-            typeAnswer(frame, true);
+            typeAnswer(frame, kReadings[kind.position], true);
             button->click();
             EXPECT_EQ(env.fake.messages.last(), kWrong);
             EXPECT_EQ(field(statOffset(k, 1)), 1);
             EXPECT_EQ(field(statOffset(k, 0)), 0);
             EXPECT_EQ(field(statOffset(k, 2)), 9);
 
-            const FractionQuestion asked = frame->question();
             for (int i = 0; i < 4; ++i) w->tick();
-            typeAnswer(frame, false);
+            typeAnswer(frame, kReadings[kind.position], false);
             button->click();
             EXPECT_EQ(env.fake.messages.last(), kRight);
             EXPECT_EQ(field(statOffset(k, 0)), 1);
@@ -142,7 +243,7 @@ TEST_F(Form21Test, APupilOfAnyGradeAnswersEachFractionKindAtSkills18To22) {
         // A zero denominator is refused and nothing is recorded.
         chooseEntry(co, 1);
         auto* f1 = dynamic_cast<SecondHalfFractionFrame*>(w->questionFrame(1));
-        typeAnswer(f1, false);
+        typeAnswer(f1, kReadings[1], false);
         f1->answerBoxes()[1]->clear();
         typeText(f1->answerBoxes()[1], QStringLiteral("0"));
         const QByteArray before = recordBytes();
@@ -188,47 +289,23 @@ TEST_F(Form21Test, TheMasterCodeOpensTheTestAndChangesThePassword) {
 
 // Each kind shows its frame in the question area, every control inside it and no two
 // controls on one another, but for the pictures: the angle pictures share one place and the
-// drawing-step boxes stand on their pictures' corners. With MELVARIN_SHOTS set, the window
-// is saved there as a picture for a person to look at.
+// drawing-step boxes stand on their pictures' corners. The window is kept as a screenshot
+// of each position for a person to look at.
 TEST_F(Form21Test, EveryFrameIsLaidOutInTheQuestionArea) {
     SkillTestWindow w(form21Config());
     handOver(&w, QStringLiteral("علي احمد"), QString::number(kGrade), QString::number(kClass),
              paddedRecordNumber(2));
-    w.show();
-    auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
-    const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
-                                 SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-    const auto isPicture = [](const QWidget* control) {
-        return control->objectName().startsWith(QStringLiteral("zi_")) ||
-               control->objectName().startsWith(QStringLiteral("imz_"));
-    };
-    for (int position = 0; position < 12; ++position) {
-        SCOPED_TRACE(position);
-        chooseEntry(co, position);
-        QuestionFrame* frame = w.questionFrame(position);
-        ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->geometry(), area);
-        const QList<QWidget*> controls = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QWidget* control : controls) {
-            const std::string name = control->objectName().toStdString();
-            EXPECT_TRUE(frame->contentsRect().contains(control->geometry())) << name;
-            for (QWidget* other : controls) {
-                if (other == control || isPicture(control) || isPicture(other)) continue;
-                EXPECT_FALSE(control->geometry().intersects(other->geometry()))
-                    << name << " / " << other->objectName().toStdString();
-            }
-        }
-        if (!shots.isEmpty())
-            w.grab().save(QDir(shots).filePath(QStringLiteral("Form21-%1.png").arg(position)));
-    }
+    expectFramesLaidOut(w, 12);
 }
 
-TEST_F(Form21Test, TheLoginOpensItForEveryGrade) {
+// Grade 4 has a second-half window of its own.
+TEST_F(Form21Test, TheLoginOpensItForEveryGradeButGrade4) {
     for (int grade = 1; grade <= 6; ++grade) {
         auto window = makeSecondHalfWindow(grade);
         ASSERT_TRUE(qobject_cast<SkillTestWindow*>(window.get())) << grade;
-        EXPECT_EQ(window->objectName(), QStringLiteral("Form21"));
+        EXPECT_EQ(window->objectName(),
+                  grade == 4 ? QStringLiteral("Form19") : QStringLiteral("Form21"))
+            << grade;
     }
 }
 
@@ -302,9 +379,6 @@ TEST_F(Form21Test, EachAngleDrawingAndDecimalKindIsRecordedAtSkills23To29) {
     setRandom(&scripted);
     const QByteArray otherPupil = recordBytes(1);
     QByteArray expected = recordBytes();
-    const auto put = [&expected](int offset, qint16 value) {
-        qToLittleEndian(value, expected.data() + offset);
-    };
     {
         SkillTestWindow w(form21Config());
         w.findChild<QTimer*>(QStringLiteral("t"))->stop();
@@ -337,18 +411,56 @@ TEST_F(Form21Test, EachAngleDrawingAndDecimalKindIsRecordedAtSkills23To29) {
             EXPECT_EQ(labelText(&w, QStringLiteral("ls")), QStringLiteral("1"));
             EXPECT_EQ(labelText(&w, QStringLiteral("lk")), QStringLiteral("1"));
 
-            put(statOffset(k, 0), 1);
-            put(statOffset(k, 1), 1);
-            put(statOffset(k, 2), 7);
-            put(dateOffset(0, k), 14);
-            put(dateOffset(1, k), 3);
-            put(dateOffset(2, k), 1438);
-            put(kMarker, qint16(k + 1));
+            putOneWrongOneRight(expected, k, 7);
             EXPECT_EQ(recordBytes(), expected) << "only skill index " << k << " has changed";
         }
     }
     setRandom(&env.random);
     EXPECT_EQ(recordBytes(1), otherPupil);
+}
+
+}  // namespace
+
+namespace {
+
+// The next question drawn the same as the one just answered right: pressing the button
+// again at once must not answer it with the last question's answer.
+TEST_F(Form21Test, ANewQuestionIsNotAnsweredByTheLastOnesAnswer) {
+    struct Row {
+        const LaterKind& kind;
+        QString message;  // of the press again at once
+        int wrongAfter;   // the skill's wrong count then
+    };
+    const Row rows[] = {
+        {kLaterKinds[0], QStringLiteral("لاتترك سؤال"), 0},  // the angle box starts empty
+        {kLaterKinds[3], kWrong, 1},                         // no place chosen any more
+    };
+    ScriptedRandom scripted;
+    setRandom(&scripted);
+    {
+        SkillTestWindow w(form21Config());
+        handOver(&w, QStringLiteral("علي احمد"), QString::number(kGrade), QString::number(kClass),
+                 paddedRecordNumber(2));
+        auto* co = w.findChild<QComboBox*>(QStringLiteral("Co"));
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.kind.frame);
+            const int k = 17 + row.kind.position;
+            row.kind.draws(&w, scripted);
+            chooseEntry(co, row.kind.position);
+            QuestionFrame* frame = w.questionFrame(row.kind.position);
+            auto* button = frame->findChild<QPushButton*>(QLatin1String(row.kind.button));
+            row.kind.answer(frame, true);
+            row.kind.draws(&w, scripted);  // the same question again
+            button->click();
+            ASSERT_EQ(env.fake.messages.last(), kRight);
+
+            button->click();
+            EXPECT_EQ(env.fake.messages.last(), row.message);
+            EXPECT_EQ(field(statOffset(k, 0)), 1) << "no second right answer";
+            EXPECT_EQ(field(statOffset(k, 1)), row.wrongAfter);
+        }
+    }
+    setRandom(&env.random);
 }
 
 }  // namespace

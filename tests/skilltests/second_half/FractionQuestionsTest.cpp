@@ -36,7 +36,7 @@ void expectAnswers(const FractionQuestion& q, const Judge& judge,
 
 const QString kHuge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
 
-// ---- Fractions times fractions: numerator and denominator of the unreduced product.
+// ---- Fractions times fractions: any fraction of the product's value.
 
 struct PoolRow {
     const char* name;
@@ -73,23 +73,43 @@ TEST(MultiplyFractions, DrawsKeysAndVerdicts) {
          {3, 5, 4, 7, 9, 2, 11},
          {"12", "5", "14", "99"},
          {{"both products", {"12", "5", "14", "99"}, Verdict::Right, -1},
-          {"first product reduced the other way", {"24", "10", "14", "99"}, Verdict::Wrong, 0},
-          {"second denominator wrong", {"12", "5", "14", "98"}, Verdict::Wrong, 3},
-          {"zero denominator is just wrong", {"12", "0", "14", "99"}, Verdict::Wrong, 1},
+          {"first product in other terms", {"24", "10", "14", "99"}, Verdict::Right, -1},
+          {"second denominator wrong", {"12", "5", "14", "98"}, Verdict::Wrong, 2},
+          {"zero denominator", {"12", "0", "14", "99"}, Verdict::Refused, 1},
           {"too large a number", {kHuge, "5", "14", "99"}, Verdict::Wrong, 0}}},
-        {"3/5 x 2/4 is kept as 6 over 20",
+        {"3/5 x 2/4 makes 6 over 20",
          {7, 9, 10, 3, 5, 2, 4},
          {"70", "9", "6", "20"},
          {{"unreduced", {"70", "9", "6", "20"}, Verdict::Right, -1},
-          {"reduced", {"70", "9", "3", "10"}, Verdict::Wrong, 2}}},
-        {"3/4 x 2/9 only as 6 over 36",
+          {"reduced", {"70", "9", "3", "10"}, Verdict::Right, -1}}},
+        {"3/4 x 2/9 makes 6 over 36",
          {6, 11, 8, 3, 4, 2, 9},
          {"48", "11", "6", "36"},
          {{"unreduced", {"48", "11", "6", "36"}, Verdict::Right, -1},
-          {"reduced", {"48", "11", "1", "6"}, Verdict::Wrong, 2}}},
+          {"reduced", {"48", "11", "1", "6"}, Verdict::Right, -1}}},
         {"top of the pool", {20, 19, 18, 17, 16, 15, 14}, {"360", "19", "255", "224"}, {}},
     };
-    checkPoolRows(rows, makeMultiplyFractions, judgeMultiplyFractions, 7);
+    checkPoolRows(rows, makeMultiplyFractions, judgeFractionValues, 7);
+}
+
+// 7/9 x 10 and 3/5 x 2/4 (70/9 and 6/20): the products in any terms, as any other fraction
+// answer of the window is judged.
+TEST(MultiplyFractions, AnyFractionOfTheProductsValueIsRight) {
+    ScriptedRandom random;
+    queueShuffle(random, 2, 20, {7, 9, 10, 3, 5, 2, 4});
+    ShufflePool pool;
+    const FractionQuestion q = makeMultiplyFractions(random, pool);
+    expectAnswers(
+        q, judgeFractionValues,
+        {{"3/10 for 3/5 x 2/4", {"70", "9", "3", "10"}, Verdict::Right, -1},
+         {"both in other terms", {"140", "18", "12", "40"}, Verdict::Right, -1},
+         {"a decimal over 1", {"70", "9", "0.3", "1"}, Verdict::Right, -1},
+         {"Arabic-Indic digits", {"٧٠", "٩", "٣", "١٠"}, Verdict::Right, -1},
+         {"zero denominator refused as in the other fraction kinds",
+          {"70", "0", "3", "10"},
+          Verdict::Refused,
+          1},
+         {"negative denominator refused", {"-70", "-9", "3", "10"}, Verdict::Refused, 1}});
 }
 
 // ---- Quotients: any fraction of the right value.

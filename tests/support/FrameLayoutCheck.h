@@ -2,20 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QList>
+#include <QStringList>
+#include <algorithm>
 
 #include "skilltests/frame/SkillTestWindow.h"
+#include "support/Fixtures.h"
 #include "ui/Widgets.h"
 
 namespace melvarin::testing {
 
 // The frame of a window's question at `position` fills the question area, and every control
-// it shows lies inside it with no two on one another (controls whose name starts with
-// `overlaid` are meant to lie over others and are left out). With MELVARIN_SHOTS set, the
-// window is saved there as `<window>-<position>.png` for a person to look at.
+// it shows lies inside it with no two on one another (controls whose name starts with one
+// of `overlaid` are meant to lie over or under others, as pictures do, and are left out).
+// The window is kept as a screenshot `<window>-<position>.png` for a person to look at.
 inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QString& name,
-                               const QString& overlaid = QString()) {
+                               const QStringList& overlaid = {}) {
     const QuestionFrame* frame = w.questionFrame(position);
     ASSERT_TRUE(frame) << position;
     EXPECT_EQ(frame->objectName(), name);
@@ -26,7 +28,10 @@ inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QSt
     EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(frame->geometry()));
     QList<QWidget*> shown;
     for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible() && (overlaid.isEmpty() || !child->objectName().startsWith(overlaid)))
+        if (child->isVisible() &&
+            std::none_of(overlaid.begin(), overlaid.end(), [child](const QString& prefix) {
+                return child->objectName().startsWith(prefix);
+            }))
             shown.append(child);
     for (QWidget* child : shown) {
         const std::string named = name.toStdString() + " " + child->objectName().toStdString();
@@ -37,10 +42,8 @@ inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QSt
                 << named << " / " << other->objectName().toStdString();
         }
     }
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-    if (!shots.isEmpty())
-        const_cast<SkillTestWindow&>(w).grab().save(
-            QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(w.objectName()).arg(position)));
+    keepScreenshot(const_cast<SkillTestWindow*>(&w),
+                   QStringLiteral("%1-%2.png").arg(w.objectName()).arg(position));
 }
 
 }  // namespace melvarin::testing

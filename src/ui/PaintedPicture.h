@@ -10,9 +10,12 @@ namespace melvarin {
 // A picture of a question, drawn by code each time it is shown. The background is left
 // clear, so neighbouring pictures may overlap a little at their empty corners.
 class PaintedPicture : public QWidget {
+    Q_OBJECT
 public:
     using Painter = std::function<void(QPainter&, const QRectF&)>;
     PaintedPicture(QWidget* parent, const QString& name, Painter painter);
+    // The drawing code, for drawing the picture elsewhere (a larger copy, a check).
+    const Painter& painter() const { return painter_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -20,5 +23,14 @@ protected:
 private:
     Painter painter_;
 };
+
+}  // namespace melvarin
+
+namespace melvarin {
+
+// A straight line between two points of a parent, in twips, as a figure of a question.
+PaintedPicture* makeLineShape(QWidget* parent, const QString& name, QPoint from, QPoint to);
+// An oval inside a rectangle of a parent, in twips.
+PaintedPicture* makeOvalShape(QWidget* parent, const QString& name, const QRect& bounds);
 
 }  // namespace melvarin

@@ -1,0 +1,97 @@
+#include "skilltests/second_half/Grade4FractionQuestions.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "data/NumericText.h"
+#include "data/TextUtil.h"
+#include "platform/Random.h"
+#include "skilltests/frame/QuestionFrame.h"
+#include "skilltests/frame/ShufflePool.h"
+
+namespace melvarin {
+
+FractionQuestion makeFractionNames(Random& random, ShufflePool& pool) {
+    random.reseed();
+    FractionQuestion q;
+    for (int entry : takeDistinct(pool, random, 0, 20, 3)) {
+        const NamedFraction named = namedFraction(entry);
+        q.captions.append(trimSpaces(fractionNames().at(entry)));
+        q.keys << numberText(named.numerator) << numberText(named.denominator);
+    }
+    return q;
+}
+
+AnswerCheck judgeBoxValues(const FractionQuestion& q, const QStringList& typed) {
+    return checkBoxValues(typed, q.keys);
+}
+
+FractionQuestion makeEquivalentFractions(Random& random, ShufflePool& pool) {
+    random.reseed();
+    std::vector<int> v = takeDistinct(pool, random, 1, 10, 6);
+    for (int i = 0; i < 6; i += 2) makeProper(v[i], v[i + 1]);
+    random.reseed();
+    const int s = drawWhole(random, 5, 2);
+    random.reseed();
+    const int t = drawWhole(random, 5, 2);
+
+    const QString given = numberText(double(v[0]) / double(v[1]));
+    return {numberTexts({v[0], v[1], v[2], v[3], v[4] * t, v[5] * t, v[3] * s, v[4]}),
+            {given, QString(), given, QString(), given, QString(), numberText(v[2] * s),
+             numberText(v[5])}};
+}
+
+QString repeatsQuestionMessage() {
+    return QStringLiteral("يوجد اجابات تشبه السؤال");
+}
+
+QString repeatEachOtherMessage() {
+    return QStringLiteral("يوجد اجابات متشابهه");
+}
+
+AnswerCheck judgeEquivalentFractions(const FractionQuestion& q, const QStringList& typed) {
+    const AnswerCheck values = checkFractionAnswers(typed.mid(0, 6), q.keys.mid(0, 6));
+    if (values.verdict != Verdict::Right) return values;
+
+    // Every fraction now has the given value, so equal numerators mean equal fractions.
+    const auto numerator = [&typed](int box) { return numericValue(typed.value(box)); };
+    const double given = numericValue(q.captions.value(0));
+    for (int box : {0, 2, 4})
+        if (numerator(box) == given) return {Verdict::Refused, box, repeatsQuestionMessage()};
+    if (numerator(0) == numerator(2) || numerator(4) == numerator(2))
+        return {Verdict::Refused, 2, repeatEachOtherMessage()};
+    if (numerator(0) == numerator(4)) return {Verdict::Refused, 4, repeatEachOtherMessage()};
+
+    AnswerCheck missing = checkBoxValues(typed.mid(6, 2), q.keys.mid(6, 2));
+    if (missing.box >= 0) missing.box += 6;
+    return missing;
+}
+
+FractionQuestion makeOrderFractions(Random& random, ShufflePool& pool) {
+    const std::vector<int> n = takeDistinct(pool, random, 2, 9, 6);
+    std::array<double, 3> values;
+    for (int j = 0; j < 3; ++j) values[j] = double(n[2 * j]) / double(n[2 * j + 1]);
+    std::stable_sort(values.begin(), values.end());
+    return {numberTexts(n),
+            {numberText(values[0]), QString(), numberText(values[1]), QString(),
+             numberText(values[2]), QString()}};
+}
+
+FractionQuestion makeFractionSums(Random& random, ShufflePool&) {
+    random.reseed();
+    std::vector<int> a(8);
+    for (int& v : a) v = drawWhole(random, 7, 2);
+    for (int n = 0; n < 8; n += 2) makeProper(a[n], a[n + 1]);
+    const auto value = [&a](int n) { return double(a[n]) / double(a[n + 1]); };
+    const double sum = value(0) + value(2);
+    if (value(4) - value(6) < 0) {
+        std::swap(a[4], a[6]);
+        std::swap(a[5], a[7]);
+    }
+    const double difference = value(4) - value(6);
+    return {numberTexts(a), {numberText(sum), QString(), numberText(difference), QString()}};
+}
+
+}  // namespace melvarin

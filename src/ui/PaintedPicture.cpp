@@ -1,0 +1,51 @@
+#include "ui/PaintedPicture.h"
+
+#include <QPainter>
+
+#include "ui/Widgets.h"
+
+namespace melvarin {
+
+PaintedPicture::PaintedPicture(QWidget* parent, const QString& name, Painter painter)
+    : QWidget(parent), painter_(std::move(painter)) {
+    setObjectName(name);
+    // The drawings are geometric: left to right as drawn, whatever the window's direction.
+    setLayoutDirection(Qt::LeftToRight);
+}
+
+void PaintedPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter_(painter, QRectF(rect()));
+}
+
+}  // namespace melvarin
+
+namespace melvarin {
+
+PaintedPicture* makeLineShape(QWidget* parent, const QString& name, QPoint from, QPoint to) {
+    // The widget covers the line's bounding box with a margin for the pen.
+    constexpr int kMargin = 2;
+    const QPoint a(twips(from.x()), twips(from.y()));
+    const QPoint b(twips(to.x()), twips(to.y()));
+    const QRect box = QRect(a, b).normalized().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    auto* line = new PaintedPicture(parent, name, [a, b, box](QPainter& painter, const QRectF&) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawLine(a - box.topLeft(), b - box.topLeft());
+    });
+    line->setGeometry(box);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+PaintedPicture* makeOvalShape(QWidget* parent, const QString& name, const QRect& bounds) {
+    auto* oval = new PaintedPicture(parent, name, [](QPainter& painter, const QRectF& area) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawEllipse(area.adjusted(1, 1, -1, -1));
+    });
+    oval->setGeometry(twipsRect(bounds.x(), bounds.y(), bounds.width(), bounds.height()));
+    oval->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return oval;
+}
+
+}  // namespace melvarin

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtEndian>
+#include <numeric>
+
+#include "data/NumericText.h"
+#include "data/TextUtil.h"
+#include "skilltests/second_half/Form19.h"
+#include "skilltests/second_half/FrameLayout.h"
+#include "skilltests/second_half/Grade4Answers.h"
+#include "skilltests/second_half/ScriptedDraws.h"
+#include "support/Fixtures.h"
+#include "support/PupilRecordLayout.h"
+#include "support/TestData.h"
+#include "support/TestWindowLogin.h"
+#include "ui/Widgets.h"
+
+using namespace melvarin;
+using namespace melvarin::testing;
+
+namespace {
+
+constexpr int kGrade = 4;
+constexpr int kClass = 2;
+const QString kPassword = QStringLiteral("7531");
+
+class Form19Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env.addSkills(4, numberedTexts(QStringLiteral("مهارة رابع %1"), 30));
+        env.addPupils(
+            kGrade, kClass,
+            {TestEnvironment::pupil({QStringLiteral("هند")}, QStringLiteral("1111")),
+             TestEnvironment::pupil({QStringLiteral("منى"), QStringLiteral("سالم")}, kPassword)});
+    }
+    QByteArray recordBytes(int rec = 2) const {
+        return melvarin::testing::recordBytes(env, QStringLiteral("sf42.mdb"), rec);
+    }
+
+    TestEnvironment env;
+};
+
+// The number a label of a frame shows.
+int shown(const QWidget* frame, const QString& label) {
+    return int(numericValue(child(frame, label)->text()));
+}
+QString label(const char* base, int i) {
+    return arrayName(QLatin1String(base), i);
+}
+
+// A fraction typed into a numerator box and the denominator box below it.
+void typeFraction(QWidget* frame, const QString& numerator, const QString& denominator, long n,
+                  long d) {
+    typeInto(frame, numerator, QString::number(n));
+    typeInto(frame, denominator, QString::number(d));
+}
+
+// n/d reduced.
+std::pair<long, long> reduced(long n, long d) {
+    const long g = std::gcd(n, d);
+    return {n / g, d / g};
+}
+
+// The answers of each fraction kind, worked out from the numbers its frame shows (and the
+// words of the names), never from the keys the kind keeps. `right` false spoils the first
+// answer.
+void answerFractionNames(QWidget* f, bool right) {
+    // Denominators by the name's last word; the numerator by its first when it has two.
+    const QHash<QString, int> denominators = {
+        {QStringLiteral("نصف"), 2}, {QStringLiteral("ثلث"), 3},   {QStringLiteral("ثلثين"), 3},
+        {QStringLiteral("ربع"), 4}, {QStringLiteral("ربعين"), 4}, {QStringLiteral("ارباع"), 4},
+        {QStringLiteral("خمس"), 5}, {QStringLiteral("خمسين"), 5}, {QStringLiteral("اخماس"), 5},
+        {QStringLiteral("سدس"), 6}, {QStringLiteral("سدسين"), 6}, {QStringLiteral("اسداس"), 6},
+        {QStringLiteral("سبع"), 7}, {QStringLiteral("سبعين"), 7}, {QStringLiteral("اسباع"), 7}};
+    const QHash<QString, int> counts = {{QStringLiteral("ثلاثة"), 3},
+                                        {QStringLiteral("اربعة"), 4},
+                                        {QStringLiteral("خمسة"), 5},
+                                        {QStringLiteral("ستة"), 6}};
+    for (int row = 0; row < 3; ++row) {
+        const QStringList words = child(f, QStringLiteral("ak%1").arg(row + 1))
+                                      ->text()
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_FALSE(words.isEmpty());
+        const QString last = words.last();
+        ASSERT_TRUE(denominators.contains(last)) << last.toStdString();
+        int numerator = words.size() == 2 ? counts.value(words[0]) : last.endsWith(u"ين") ? 2 : 1;
+        if (!right && row == 0) ++numerator;
+        typeFraction(f, label("Tk", 2 * row), label("Tk", 2 * row + 1), numerator,
+                     denominators.value(last));
+    }
+}
+
+void answerEquivalent(QWidget* f, bool right) {
+    const long n = shown(f, label("lk1", 0));
+    const long d = shown(f, label("lk1", 1));
+    for (int i = 0; i < 3; ++i)
+        typeFraction(f, label("Tk1", 2 * i), label("Tk1", 2 * i + 1), n * (i + 2), d * (i + 2));
+    // v2/v3 = ?/lk1(6) and lk1(7)/? = lk1(4)/lk1(5)
+    const long missingNumerator =
+        shown(f, label("lk1", 2)) * shown(f, label("lk1", 6)) / shown(f, label("lk1", 3));
+    const long missingDenominator =
+        shown(f, label("lk1", 7)) * shown(f, label("lk1", 5)) / shown(f, label("lk1", 4));
+    typeInto(f, label("Tk1", 6), QString::number(missingNumerator + (right ? 0 : 1)));
+    typeInto(f, label("Tk1", 7), QString::number(missingDenominator));
+}
+
+void answerOrder(QWidget* f, bool right) {
+    std::vector<std::pair<long, long>> fractions;
+    for (int j = 0; j < 3; ++j)
+        fractions.emplace_back(shown(f, label("lk2", 2 * j)), shown(f, label("lk2", 2 * j + 1)));
+    std::sort(fractions.begin(), fractions.end(),
+              [](auto a, auto b) { return a.first * b.second < b.first * a.second; });
+    if (!right) std::reverse(fractions.begin(), fractions.end());
+    for (int j = 0; j < 3; ++j)
+        typeFraction(f, label("tta", 2 * j), label("tta", 2 * j + 1), fractions[j].first * 2,
+                     fractions[j].second * 2);
+}
+
+// Sum and difference of a(0)/a(1) ± a(2)/a(3), worked in whole numbers and reduced.
+void answerSums(QWidget* f, const char* numbers, const char* boxes, bool right) {
+    const auto a = [&](int i) { return long(shown(f, label(numbers, i))); };
+    const auto sum = reduced(a(0) * a(3) + a(2) * a(1), a(1) * a(3));
+    const auto difference = reduced(a(4) * a(7) - a(6) * a(5), a(5) * a(7));
+    typeFraction(f, label(boxes, 0), label(boxes, 1), sum.first + (right ? 0 : 1), sum.second);
+    typeFraction(f, label(boxes, 2), label(boxes, 3), difference.first, difference.second);
+}
+
+// A position with the frame and the button the pupil answers with.
+struct AnsweredKind {
+    int position;
+    const char* frame;
+    const char* button;
+    std::function<void(QWidget*, bool)> answer;
+};
+const AnsweredKind kFractionKinds[] = {
+    {0, "F14", "Command18", answerFractionNames},
+    {1, "f1", "Command1", answerEquivalent},
+    {2, "f7", "Command7", answerOrder},
+    {3, "F3", "Command3", [](QWidget* f, bool r) { answerSums(f, "ap3", "Tk3", r); }},
+    {4, "F2", "Command2", [](QWidget* f, bool r) { answerSums(f, "ap4", "Tk4", r); }},
+};
+
+// The figure kinds, answered as a pupil reads them; `right` false spoils the first answer.
+void chooseAnswers(QWidget* f, const QStringList& answers, bool right) {
+    auto* frame = qobject_cast<ChoiceListsFrame*>(f);
+    ASSERT_TRUE(frame);
+    QStringList chosen = answers;
+    if (!right) chosen[0] = chosen[1];
+    chooseInOrder(frame, chosen);
+}
+
+void numberSteps(QWidget* f, bool right) {
+    QList<QLineEdit*> upper;
+    QList<QLineEdit*> lower;
+    for (int i = 1; i <= 5; ++i) upper << child<QLineEdit>(f, label("tk6", i));
+    for (int i = 1; i <= 6; ++i) lower << child<QLineEdit>(f, label("tkk", i));
+    typeFromTheRight(upper, {2, 5, 3, 1, 4});
+    typeFromTheRight(lower, right ? QList<int>{3, 5, 1, 4, 6, 2} : QList<int>{3, 5, 1, 4, 2, 6});
+}
+
+const AnsweredKind kFigureKinds[] = {
+    {5, "f4", "Command4", [](QWidget* f, bool r) { chooseAnswers(f, angleKindsAnswers(), r); }},
+    {6, "F5", "Command5", [](QWidget* f, bool r) { chooseAnswers(f, triangleKindsAnswers(), r); }},
+    {7, "f8", "Command6", [](QWidget* f, bool r) { chooseAnswers(f, parallelLinesAnswers(), r); }},
+    {8, "f9", "Command8", [](QWidget* f, bool r) { chooseAnswers(f, quadrilateralAnswers(), r); }},
+    {9, "F6", "Command13", numberSteps},
+};
+
+TEST_F(Form19Test, AGrade4PupilAnswersEveryKindAtSkills19To29) {
+    const QByteArray otherPupil = recordBytes(1);
+    QByteArray expected;
+    const auto put = [&expected](int offset, qint16 value) {
+        qToLittleEndian(value, expected.data() + offset);
+    };
+    logInToTestWindow(
+        env, kGrade, kClass, 1, kPassword, QStringLiteral("Command7"), [&](SkillTestWindow* w) {
+            EXPECT_EQ(w->objectName(), QStringLiteral("Form19"));
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("صف رابع"));
+            EXPECT_EQ(child<QPushButton>(w, QStringLiteral("Command15"))->text(),
+                      QStringLiteral("نتيجة النصف الثاني"));
+            auto* co = child<QComboBox>(w, QStringLiteral("Co"));
+            ASSERT_EQ(co->count(), 12) << "skills 19 to 30 of the grade-4 catalog";
+            EXPECT_EQ(trimSpaces(co->itemText(0)), QStringLiteral("مهارة رابع 19"));
+            expected = recordBytes();
+
+            std::vector<AnsweredKind> kinds(std::begin(kFractionKinds), std::end(kFractionKinds));
+            kinds.insert(kinds.end(), std::begin(kFigureKinds), std::end(kFigureKinds));
+            for (const AnsweredKind& kind : kinds) {
+                SCOPED_TRACE(kind.frame);
+                const int k = 18 + kind.position;
+                chooseEntry(co, kind.position);
+                QuestionFrame* frame = w->questionFrame(kind.position);
+                ASSERT_TRUE(frame);
+                EXPECT_EQ(frame->objectName(), QLatin1String(kind.frame));
+                EXPECT_TRUE(frame->isVisible());
+                auto* button = child<QPushButton>(frame, QLatin1String(kind.button));
+
+                for (int i = 0; i < 6; ++i) w->tick();
+                kind.answer(frame, false);
+                button->click();
+                EXPECT_EQ(env.fake.messages.last(), kWrong);
+                for (int i = 0; i < 3; ++i) w->tick();
+                kind.answer(frame, true);
+                button->click();
+                EXPECT_EQ(env.fake.messages.last(), kRight);
+                EXPECT_EQ(labelText(w, QStringLiteral("ls")), QStringLiteral("1"));
+                EXPECT_EQ(labelText(w, QStringLiteral("lk")), QStringLiteral("1"));
+
+                putOneWrongOneRight(expected, k, 9);
+                EXPECT_EQ(recordBytes(), expected) << "only skill index " << k << " has changed";
+            }
+
+            // The perimeter problems are shown; their button records nothing.
+            chooseEntry(co, 10);
+            put(kMarker, 29);
+            EXPECT_EQ(recordBytes(), expected) << "only the in-test marker moves";
+            EXPECT_TRUE(w->questionFrame(10)->isVisible());
+            const int messages = env.fake.messages.size();
+            child<QPushButton>(w->questionFrame(10), QStringLiteral("Command14"))->click();
+            EXPECT_EQ(env.fake.messages.size(), messages);
+            EXPECT_EQ(recordBytes(), expected);
+
+            // The pupil's own level and the class's second half, both of grade 4.
+            child<QPushButton>(w, QStringLiteral("Command11"))->click();
+            child<QPushButton>(w, QStringLiteral("Command15"))->click();
+            EXPECT_EQ(env.fake.modalWindows.mid(1),
+                      (QStringList{QStringLiteral("Form13"), QStringLiteral("Form20")}));
+
+            // Leaving clears the in-test marker and ends the program.
+            child<QPushButton>(w, QStringLiteral("Command10"))->click();
+            put(kMarker, 0);
+            EXPECT_EQ(recordBytes(), expected);
+            EXPECT_EQ(env.fake.endCount, 1);
+        });
+    EXPECT_EQ(recordBytes(1), otherPupil);
+}
+
+// Refused answers record nothing and send the pupil to the box at fault; a right answer
+// brings the next question with empty boxes.
+TEST_F(Form19Test, RefusedAnswersRecordNothing) {
+    SkillTestWindow w(form19Config());
+    w.findChild<QTimer*>(QStringLiteral("t"))->stop();
+    handOver(&w, QStringLiteral("منى سالم"), QString::number(kGrade), QString::number(kClass),
+             paddedRecordNumber(2));
+    w.show();
+    auto* co = child<QComboBox>(&w, QStringLiteral("Co"));
+    struct Refusal {
+        const char* name;
+        int position;
+        const char* box;    // the box spoilt after a right answer is typed
+        const char* typed;  // what it then holds
+        const char* focus;  // the box the pupil is sent to
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"a zero denominator among the equal fractions", 1, "Tk1_3", "0", "Tk1_3",
+         "لايمكن ان يكون المقام صفر"},
+        {"an empty denominator among the equal fractions", 1, "Tk1_5", "", "Tk1_5", "لاتترك سؤال"},
+        {"an equal fraction that is the question", 1, "Tk1_2", nullptr, "Tk1_2",
+         "يوجد اجابات تشبه السؤال"},
+        {"a zero denominator in the ordered fractions", 2, "tta_5", "0", "tta_5",
+         "لايمكن ان يكون المقام صفر"},
+        {"an Arabic-Indic zero denominator", 3, "Tk3_1", "٠", "Tk3_1", "لايمكن ان يكون المقام صفر"},
+        {"an empty step number", 9, "tkk_4", "", "tkk_4", "لاتترك سؤال"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        chooseEntry(co, r.position);
+        QuestionFrame* frame = w.questionFrame(r.position);
+        const AnsweredKind& kind =
+            r.position < 5 ? kFractionKinds[r.position] : kFigureKinds[r.position - 5];
+        kind.answer(frame, true);
+        if (r.typed) {
+            typeInto(frame, QLatin1String(r.box), QString::fromUtf8(r.typed));
+        } else {
+            // The given fraction itself in the second place.
+            typeInto(frame, QLatin1String(r.box), labelText(frame, QStringLiteral("lk1_0")));
+            typeInto(frame, QStringLiteral("Tk1_3"), labelText(frame, QStringLiteral("lk1_1")));
+        }
+        const QByteArray before = recordBytes();
+        child<QPushButton>(frame, QLatin1String(kind.button))->click();
+        EXPECT_EQ(env.fake.messages.last(), QString::fromUtf8(r.message));
+        EXPECT_EQ(w.focusWidget(), child<QLineEdit>(frame, QLatin1String(r.focus)));
+        EXPECT_EQ(recordBytes(), before);
+    }
+
+    // After a right answer the next question of the first three kinds starts empty.
+    for (int position : {0, 1, 2}) {
+        chooseEntry(co, position);
+        QuestionFrame* frame = w.questionFrame(position);
+        kFractionKinds[position].answer(frame, true);
+        child<QPushButton>(frame, QLatin1String(kFractionKinds[position].button))->click();
+        EXPECT_EQ(env.fake.messages.last(), kRight) << position;
+        for (QLineEdit* box : frame->findChildren<QLineEdit*>())
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    }
+}
+
+TEST_F(Form19Test, EveryFrameIsLaidOutInTheQuestionArea) {
+    SkillTestWindow w(form19Config());
+    handOver(&w, QStringLiteral("منى سالم"), QString::number(kGrade), QString::number(kClass),
+             paddedRecordNumber(2));
+    expectFramesLaidOut(w, 11);
+}
+
+}  // namespace
