@@ -1,12 +1,14 @@
 #include "notices/NoticeWindows.h"
 
-#include "ui/StandInWindow.h"
+#include "notices/ParentNoticeWindow.h"
 
 namespace melvarin {
 
 std::unique_ptr<QDialog> makeParentNoticeWindow(int grade) {
-    const QString name = QLatin1String(grade == 5 ? "Form23" : grade == 4 ? "Form24" : "Form30");
-    return std::make_unique<StandInWindow>(name, name);
+    // Grades without a notice window of their own are served by the grade-6 one.
+    const NoticeCopy* copy = ParentNoticeWindow::copyOf(grade);
+    if (!copy) copy = ParentNoticeWindow::copyOf(6);
+    return std::make_unique<ParentNoticeWindow>(*copy);
 }
 
 }  // namespace melvarin

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <cstdlib>
 
+#include "platform/PrinterSurface.h"
+
 namespace melvarin {
 
 namespace {
@@ -30,6 +32,10 @@ Platform& platform() {
 }
 void setPlatform(Platform* p) {
     g_platform = p;
+}
+
+std::unique_ptr<PrintSurface> Platform::startPrintJob(QWidget* parent, const QString& jobName) {
+    return PrinterSurface::start(printer(parent), jobName);
 }
 
 void DesktopPlatform::message(QWidget* parent, const QString& text) {

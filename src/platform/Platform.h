@@ -11,6 +11,8 @@ class QWidget;
 
 namespace melvarin {
 
+class PrintSurface;
+
 // Everything modal or outside the program goes through this one seam, so tests can
 // script the answers and never block on a real box, printer or browser.
 class Platform {
@@ -25,6 +27,8 @@ public:
     virtual void showModal(QDialog* window) = 0;
     // A printer ready to paint on, or null when none can be had.
     virtual std::unique_ptr<QPrinter> printer(QWidget* parent) = 0;
+    // A print job named `jobName` on that printer, or null when none can be begun.
+    virtual std::unique_ptr<PrintSurface> startPrintJob(QWidget* parent, const QString& jobName);
     // Opens a document (a page in the browser); false when it could not be opened.
     virtual bool openDocument(const QString& path) = 0;
     // Ends the program at once. Callers return straight after it.

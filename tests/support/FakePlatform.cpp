@@ -46,12 +46,26 @@ void FakePlatform::showModal(QDialog* window) {
 }
 
 std::unique_ptr<QPrinter> FakePlatform::printer(QWidget*) {
+    if (systemPrinter) {
+        ++printers;
+        return DesktopPlatform().printer(nullptr);
+    }
     if (printPdfPath.isEmpty()) return nullptr;
+    ++printers;
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(printPdfPath);
+    p->setOutputFileName(printPdfPath.contains(QLatin1String("%1")) ? printPdfPath.arg(printers)
+                                                                    : printPdfPath);
     p->setFullPage(true);
     return p;
+}
+
+std::unique_ptr<PrintSurface> FakePlatform::startPrintJob(QWidget* parent, const QString& jobName) {
+    if (!recordPrints) return Platform::startPrintJob(parent, jobName);
+    printJobs.push_back({jobName, {}, false});
+    return std::make_unique<RecordingPrintSurface>(
+        printJobs.back(), printCharWidth, printPageHeight,
+        acceptedPrints < 0 || int(printJobs.size()) <= acceptedPrints);
 }
 
 bool FakePlatform::openDocument(const QString& path) {

@@ -10,6 +10,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "support/RecordingPrintSurface.h"
 
 namespace melvarin::testing {
 
@@ -26,7 +27,17 @@ public:
     QStringList modalWindows;  // object names, in order shown
     QStringList openedDocuments;
     int endCount = 0;
-    QString printPdfPath;  // where printer() prints; empty: no printer
+    QString printPdfPath;        // where printer() prints, "%1" the job's number; empty: no printer
+    int printers = 0;            // printers handed out
+    bool systemPrinter = false;  // hand out the system's default printer instead
+
+    // With recordPrints set, print jobs are kept as calls in printJobs instead of painted; the
+    // first acceptedPrints of them reach the printer and the rest are refused (-1: none refused).
+    bool recordPrints = false;
+    int acceptedPrints = -1;
+    int printCharWidth = 100;
+    int printPageHeight = 16118;  // A4 less a quarter inch all round
+    std::deque<RecordedJob> printJobs;
 
     // Scripted answers.
     void queueInput(std::optional<QString> answer) { inputs_.push_back(std::move(answer)); }
@@ -43,6 +54,7 @@ public:
     std::optional<QString> input(QWidget* parent, const QString& prompt, bool hidden) override;
     void showModal(QDialog* window) override;
     std::unique_ptr<QPrinter> printer(QWidget* parent) override;
+    std::unique_ptr<PrintSurface> startPrintJob(QWidget* parent, const QString& jobName) override;
     bool openDocument(const QString& path) override;
     void endProgram() override { ++endCount; }
     QDate today() override { return todayDate; }

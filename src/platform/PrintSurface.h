@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace melvarin {
+
+// What the printouts need of a printer, in twips (1440 to the inch). A position counts from
+// the top edge (y) and the right edge (x) of the printable area; a text begins at its x and
+// runs leftwards, its top at y.
+class PrintSurface {
+public:
+    virtual ~PrintSurface() = default;
+
+    virtual void setRightToLeft(bool on) = 0;
+    virtual void setFontName(const QString& family) = 0;
+    virtual void setFontSize(double points) = 0;
+    virtual void text(int x, int y, const QString& text) = 0;
+    virtual void line(int x1, int y1, int x2, int y2) = 0;
+    virtual void newPage() = 0;
+    // Sends the job to the printer; false when it did not go (nothing of it was printed).
+    virtual bool endJob() = 0;
+
+    // How wide a text prints in the current font, and how tall the printable area is.
+    virtual int textWidth(const QString& text) const = 0;
+    virtual int pageHeight() const = 0;
+};
+
+}  // namespace melvarin

@@ -1,0 +1,130 @@
+#include "platform/PrinterSurface.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+namespace melvarin {
+
+namespace {
+constexpr double kTwipsPerInch = 1440.0;
+// Printers cannot print to the paper's very edge; keep at least a quarter inch clear even where
+// the printer reports no margin (a PDF file), so the page reads the same on any of them.
+constexpr int kLeastMargin = 360;
+// A plain rule as thin as a screen pixel, visible on any printer.
+constexpr int kRuleWidth = 15;
+
+// The printouts ask for the font of the machines they were laid out on. Where that font is
+// missing, an installed font with the same Arabic letters stands in for it.
+void substituteArabicFonts() {
+    static const bool done = [] {
+        QFont::insertSubstitutions(
+            QStringLiteral("Arabic Transparent"),
+            {QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic"),
+             QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+}  // namespace
+
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+
+PrinterSurface::~PrinterSurface() {
+    // A job dropped without endJob() is abandoned, never sent half-made.
+    if (painter_.isActive()) printer_->abort();
+}
+
+std::unique_ptr<PrinterSurface> PrinterSurface::start(std::unique_ptr<QPrinter> printer,
+                                                      const QString& jobName) {
+    if (!printer) return nullptr;
+    substituteArabicFonts();
+    printer->setDocName(jobName);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    std::unique_ptr<PrinterSurface> s(new PrinterSurface(std::move(printer)));
+    if (!s->painter_.begin(s->printer_.get())) return nullptr;
+
+    const int res = s->printer_->resolution();
+    const QPageLayout layout = s->printer_->pageLayout();
+    const QMarginsF margins = layout.marginsPixels(res).toMarginsF();
+    const double least = kLeastMargin * res / kTwipsPerInch;
+    const QRectF paper = layout.fullRectPixels(res);
+    // With a full-page printer the painter's origin is the paper's corner.
+    s->area_ =
+        paper.adjusted(std::max(margins.left(), least), std::max(margins.top(), least),
+                       -std::max(margins.right(), least), -std::max(margins.bottom(), least));
+    QPen pen(Qt::black);
+    pen.setWidthF(s->toDevice(kRuleWidth));
+    s->painter_.setPen(pen);
+    return s;
+}
+
+double PrinterSurface::toDevice(int twips) const {
+    return twips * printer_->resolution() / kTwipsPerInch;
+}
+
+QPointF PrinterSurface::at(int x, int y) const {
+    const double across = toDevice(x);
+    return {rightToLeft_ ? area_.right() - across : area_.left() + across,
+            area_.top() + toDevice(y)};
+}
+
+void PrinterSurface::setRightToLeft(bool on) {
+    rightToLeft_ = on;
+    painter_.setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void PrinterSurface::setFontName(const QString& family) {
+    font_.setFamily(family);
+    painter_.setFont(font_);
+}
+
+void PrinterSurface::setFontSize(double points) {
+    font_.setPointSizeF(points);
+    painter_.setFont(font_);
+}
+
+void PrinterSurface::text(int x, int y, const QString& text) {
+    const QPointF p = at(x, y);
+    // The layout counts a text's top as the printers it was made for did: the base line stands
+    // 0.905 of the size below it, whatever the ascent of the font standing in here.
+    const QFontMetricsF metrics(painter_.font(), printer_.get());
+    const double em = font_.pointSizeF() * printer_->resolution() / 72.0;
+    const double top = p.y() + 0.905 * em - metrics.ascent();
+    const double width = area_.width() * 4;  // room enough: a text is never wrapped or clipped
+    const QRectF box = rightToLeft_ ? QRectF(p.x() - width, top, width, area_.height())
+                                    : QRectF(p.x(), top, width, area_.height());
+    // Absolute: a right-to-left painter would otherwise mirror the side once more.
+    const Qt::Alignment side = (rightToLeft_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    painter_.drawText(box, int(side | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), text);
+}
+
+void PrinterSurface::line(int x1, int y1, int x2, int y2) {
+    painter_.drawLine(at(x1, y1), at(x2, y2));
+}
+
+void PrinterSurface::newPage() {
+    printer_->newPage();
+}
+
+bool PrinterSurface::endJob() {
+    if (!painter_.isActive()) return false;
+    if (!painter_.end()) return false;
+    const QPrinter::PrinterState state = printer_->printerState();
+    return state != QPrinter::Error && state != QPrinter::Aborted;
+}
+
+int PrinterSurface::textWidth(const QString& text) const {
+    const QFontMetricsF metrics(painter_.font(), printer_.get());
+    return int(std::ceil(metrics.horizontalAdvance(text) * kTwipsPerInch / printer_->resolution()));
+}
+
+int PrinterSurface::pageHeight() const {
+    return int(area_.height() * kTwipsPerInch / printer_->resolution());
+}
+
+}  // namespace melvarin

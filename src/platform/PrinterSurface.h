@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <memory>
+
+#include "platform/PrintSurface.h"
+
+class QPrinter;
+
+namespace melvarin {
+
+// A print job on a QPrinter: A4, painted in high resolution, positions converted with the
+// printer's resolution. The job reaches the printer only when it ends.
+class PrinterSurface : public PrintSurface {
+public:
+    // Starts a job named `jobName`; null when the printer cannot begin one.
+    static std::unique_ptr<PrinterSurface> start(std::unique_ptr<QPrinter> printer,
+                                                 const QString& jobName);
+    ~PrinterSurface() override;
+
+    void setRightToLeft(bool on) override;
+    void setFontName(const QString& family) override;
+    void setFontSize(double points) override;
+    void text(int x, int y, const QString& text) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void newPage() override;
+    bool endJob() override;
+    int textWidth(const QString& text) const override;
+    int pageHeight() const override;
+
+private:
+    explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
+    double toDevice(int twips) const;
+    QPointF at(int x, int y) const;
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    QRectF area_;  // the printable area in device pixels
+    QFont font_;
+    bool rightToLeft_ = false;
+};
+
+}  // namespace melvarin
