@@ -161,7 +161,7 @@ void ParentNoticeWindow::readSkillTexts() {
     // The range reaches skill 40 at most: no pupil record holds answers beyond it.
     const int count = std::min(data.skillCount(copy_.grade), kSkillSlots);
     for (int n = 1; n <= count; ++n) {
-        const QString text = trimSpaces(data.readSkill(catalog, n).text());
+        const QString text = trimSpaces(data.skillText(catalog, n));
         b1_->addItem(text);
         b2_->addItem(text);
         skillTexts_[n] = text;

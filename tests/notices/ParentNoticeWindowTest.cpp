@@ -317,7 +317,7 @@ TEST(ParentNoticeWindow, LettersUseTheLastBuild) {
     ASSERT_EQ(win.label("mg"), QStringLiteral("2"));
 
     // Pupil 1 answers skill 4 right after the build.
-    PupilRecord now = env.data->readPupil(FileNo::classFile(5, 1), 1);
+    PupilRecord now = env.data->readPupil(FileNo::classFile(5, 1), 1).value();
     now.setStat(3, Stat::Right, 1);
     env.data->writePupil(FileNo::classFile(5, 1), 1, now);
     // Half a new first skill typed into b1.
