@@ -1,16 +1,13 @@
 #include "data/NoticeSettings.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
+#include "data/MachineSettings.h"
 
 namespace melvarin {
 
-QString letterWebAddress(const QString& dataFolder) {
-    const QString path = QDir(dataFolder).filePath(QStringLiteral("melvarin.ini"));
-    if (!QFileInfo::exists(path)) return QString();
-    QSettings ini(path, QSettings::IniFormat);
-    return ini.value(QStringLiteral("notices/webAddress")).toString().trimmed();
+QString letterWebAddress(const QString& settingsPath) {
+    return MachineSettings(settingsPath)
+        .value(QStringLiteral("notices"), QStringLiteral("webAddress"))
+        .value_or(QString());
 }
 
 }  // namespace melvarin

@@ -237,7 +237,7 @@ void ParentNoticeWindow::printList() {
 }
 
 void ParentNoticeWindow::printLetters() {
-    const QString web = letterWebAddress(dataFiles().folder());
+    const QString web = letterWebAddress(dataFiles().settingsPath());
     int wanted = 0, printed = 0;
     const int count = entryCount();
     for (int e = 0; e < count; ++e) wanted += list_.selected[e] == 1 && list_.holdsPupil(e);

@@ -413,19 +413,28 @@ TEST(ParentNoticeWindow, NothingPrintedIsSaid) {
 TEST(ParentNoticeWindow, LetterWebAddressFromTheSettings) {
     struct Case {
         const char* what;
-        QByteArray ini;  // empty: no settings file
+        QByteArray ini;        // the machine's settings file; empty: none
+        QByteArray folderIni;  // a settings file in the shared data folder; empty: none
         QString printed;
     };
     const Case cases[] = {
-        {"no settings file", {}, QString()},
-        {"a settings file without the key", "[codes]\nteacherCode=1234\n", QString()},
-        {"the key set", "[notices]\nwebAddress = https://school.example/maths \n",
+        {"no settings file", {}, {}, QString()},
+        {"a settings file without the key", "[codes]\nteacherCode=1234\n", {}, QString()},
+        {"the key set",
+         "[notices]\nwebAddress = https://school.example/maths \n",
+         {},
          QStringLiteral("https://school.example/maths")},
+        // The shared data folder, which every pupil's machine can write, sets nothing.
+        {"only a file in the data folder",
+         {},
+         "[notices]\nwebAddress=https://elsewhere.example\n",
+         QString()},
     };
     for (const Case& c : cases) {
         TestEnvironment env;
         env.fake.recordPrints = true;
-        if (!c.ini.isEmpty()) env.writeFileBytes(QStringLiteral("melvarin.ini"), c.ini);
+        if (!c.ini.isEmpty()) env.writeSettings(c.ini);
+        if (!c.folderIni.isEmpty()) env.writeFileBytes(QStringLiteral("melvarin.ini"), c.folderIni);
         env.addSkills(6, skillTexts(3));
         env.addPupils(6, 1, {pupil(1, {})});
         OwnedWindow win(6);
