@@ -62,9 +62,7 @@ TEST(ParentNoticeWindow, LayoutOfEachCopy) {
                 EXPECT_TRUE(melvarin::testing::showsWholeText(label)) << cell << r;
             }
         }
-        const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
-        if (!shots.isEmpty())
-            w->grab().save(QDir(shots).filePath(QStringLiteral("%1.png").arg(w->objectName())));
+        melvarin::testing::keepScreenshot(w.get(), QStringLiteral("%1.png").arg(w->objectName()));
         w->hide();
     }
 }

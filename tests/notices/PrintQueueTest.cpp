@@ -109,7 +109,7 @@ TEST(PrintQueue, ListAndLetterReachThePrinter) {
     EXPECT_TRUE(inked(list, 0.0, 0.8, 1.0, 0.9));
     EXPECT_FALSE(inked(letter, 0.0, 0.5, 1.0, 1.0));
     // With MELVARIN_SHOTS set the queue's files are kept there for a person to look at.
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
+    const QString shots = melvarin::testing::screenshotFolder();
     if (!shots.isEmpty()) {
         QFile::copy(byPages[2], QDir(shots).filePath(QStringLiteral("queue-list.pdf")));
         QFile::copy(byPages[1], QDir(shots).filePath(QStringLiteral("queue-letter.pdf")));

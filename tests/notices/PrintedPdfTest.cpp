@@ -72,7 +72,7 @@ void addClass(TestEnvironment& env) {
 }
 
 void keepPage(const QString& pdf, const QString& name) {
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
+    const QString shots = melvarin::testing::screenshotFolder();
     if (shots.isEmpty()) return;
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,

@@ -58,13 +58,19 @@ inline qint32 i32At(const QByteArray& b, int offset) {
     return qFromLittleEndian<qint32>(b.constData() + offset);
 }
 
-// Saves a grab of the window where MELVARIN_SCREENSHOTS points, for a person to look at.
+// Where the tests keep pictures and printouts for a person to look at: the folder that
+// MELVARIN_SHOTS names; empty (keep nothing) when it is not set.
+inline QString screenshotFolder() {
+    return qEnvironmentVariable("MELVARIN_SHOTS");
+}
+
+// Saves a grab of the window in the screenshot folder, for a person to look at.
 inline void keepScreenshot(QWidget* window, const QString& fileName) {
     // Lists lay out their items on a posted event.
     QCoreApplication::processEvents();
     const QImage shot = window->grab().toImage();
     EXPECT_EQ(shot.size(), window->size());
-    const QString dir = qEnvironmentVariable("MELVARIN_SCREENSHOTS");
+    const QString dir = screenshotFolder();
     if (!dir.isEmpty()) shot.save(dir + QLatin1Char('/') + fileName);
 }
 

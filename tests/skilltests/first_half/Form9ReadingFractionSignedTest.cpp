@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "skilltests/first_half/Form9.h"
 #include "skilltests/first_half/NumberReadingFrames.h"
 #include "skilltests/first_half/SignedNumberFrames.h"
+#include "support/Fixtures.h"
 #include "support/PupilRecordLayout.h"
 #include "ui/Widgets.h"
 
@@ -295,7 +295,6 @@ TEST_F(Form9Kinds, FramesStandInTheQuestionArea) {
     window->show();
     const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
                                  SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
-    const QString shots = qEnvironmentVariable("MELVARIN_SHOTS");
     for (const Row& row : kRows) {
         chooseEntry(skills_, row.position);
         QuestionFrame* frame = window->questionFrame(row.position);
@@ -304,9 +303,7 @@ TEST_F(Form9Kinds, FramesStandInTheQuestionArea) {
         for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(frame->rect().contains(child->geometry()))
                 << row.frame << " " << child->objectName().toStdString();
-        if (!shots.isEmpty())
-            window->grab().save(
-                QDir(shots).filePath(QStringLiteral("Form9-%1.png").arg(row.position)));
+        keepScreenshot(window.get(), QStringLiteral("Form9-%1.png").arg(row.position));
     }
     window->hide();
 }
