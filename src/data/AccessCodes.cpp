@@ -1,5 +1,7 @@
 #include "data/AccessCodes.h"
 
+#include <cstdio>
+
 #include "data/MachineSettings.h"
 #include "data/PasswordText.h"
 
@@ -14,7 +16,18 @@ AccessCodes AccessCodes::load(const QString& settingsPath) {
     auto read = [&](const char* key, QString& into) {
         const QString value =
             settings.value(QStringLiteral("codes"), QLatin1String(key)).value_or(QString());
-        if (!value.trimmed().isEmpty()) into = passwordAsStored(value);
+        if (value.trimmed().isEmpty()) return;
+        // A character the record's code page cannot hold would be kept as "?", and the code
+        // would then open for a typed "?" or any other such character. The administrator
+        // learns of it here, the one place where the file is read.
+        if (!storablePassword(value)) {
+            std::fprintf(stderr,
+                         "melvarin: %s: [codes] %s holds a character that Windows-1256 cannot "
+                         "hold; the built-in code stays in force\n",
+                         qPrintable(settingsPath), key);
+            return;
+        }
+        into = passwordAsStored(value);
     };
     read("defaultPassword", codes.defaultPassword);
     read("teacherCode", codes.teacherCode);

@@ -6,7 +6,8 @@ namespace melvarin {
 
 // The codes that open the teacher's windows and the password of every new pupil. They are
 // read from the machine's settings file (group "codes"), so a school can change them; absent
-// or blank keys keep the built-in values.
+// or blank keys keep the built-in values, and so does a code holding a character that
+// Windows-1256 cannot hold (said once on the error output).
 struct AccessCodes {
     QString defaultPassword = QStringLiteral("3857");
     QString teacherCode = QStringLiteral("3619");

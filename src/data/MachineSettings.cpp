@@ -1,16 +1,15 @@
 #include "data/MachineSettings.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QStringList>
 
 namespace melvarin {
 
 QString MachineSettings::systemPath() {
-    // QSettings knows the system-wide folder of the platform; its own reading is not used,
-    // since it splits values at commas and cuts them at semicolons.
-    return QSettings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("melvarin"))
-        .fileName();
+    // A fixed path, not the toolkit's system-wide folder: that one follows XDG_CONFIG_DIRS,
+    // which a desktop session sets and a user can point anywhere, and the codes would then
+    // come from a file the administrator never wrote.
+    return QStringLiteral("/etc/xdg/melvarin.ini");
 }
 
 MachineSettings::MachineSettings(const QString& path) {

@@ -6,16 +6,15 @@
 
 namespace melvarin {
 
-// The machine's own settings file, "melvarin.ini" in the system-wide settings folder
-// (/etc/xdg on Linux), which only the administrator can change. Nothing of it lies in the
-// data folder, which every pupil's machine can write.
+// The machine's own settings file, /etc/xdg/melvarin.ini, which only the administrator can
+// change. Nothing of it lies in the data folder, which every pupil's machine can write.
 //
 // Lines "key=value" under "[group]" headings; a value is the whole rest of its line, blanks
 // at both ends removed, commas and semicolons included. Lines starting with ';' or '#' are
 // remarks.
 class MachineSettings {
 public:
-    // Where the system-wide settings file lies on this machine.
+    // Where the machine's settings file lies, whatever the environment says.
     static QString systemPath();
 
     // Reads the file; a missing or unreadable file holds no setting.

@@ -156,32 +156,40 @@ void SkillCatalogWindow::saveSkill() {
     }
 
     DataFiles& data = dataFiles();
-    const int count = data.skillCount(grade_);
-    int r = roundHalfEven(numericValue(target_->text()));
-    const bool appending = r > count;
+    const int r = roundHalfEven(numericValue(target_->text()));
+    const bool appending = r > data.skillCount(grade_);
     const QString wording = trimSpaces(wording_->text());
     const auto fill = [&](SkillRecord& skill) {
         for (int k = 0; k < 3; ++k) skill.setCodePart(k, codes[k]);
         skill.setText(wording);
         skill.setSubject(QStringLiteral("Qorvane"));
     };
-    RecordStatus status;
-    if (appending) {
-        if (count >= MaxSkills) {
+    if (!appending) {
+        if (!recordSaved(this, data.change<SkillRecord>(fileNo_, r, fill))) return;
+    } else {
+        // The new skill's place is counted and written with the catalog locked, so a teacher
+        // adding a skill on another machine at the same time gets the next place, not this one.
+        bool full = false;
+        int added = 0;
+        const RecordStatus status =
+            data.append<SkillRecord>(fileNo_, [&](int n) -> std::optional<SkillRecord> {
+                if (n >= MaxSkills) {
+                    full = true;
+                    return std::nullopt;
+                }
+                added = n + 1;
+                SkillRecord skill;
+                skill.setRecNumber(added);
+                fill(skill);
+                return skill;
+            });
+        if (full) {
             platform().message(this, catalogFull());
             return;
         }
-        r = count + 1;
-        SkillRecord skill;
-        skill.setRecNumber(r);
-        fill(skill);
-        status =
-            data.writeSkill(fileNo_, r, skill) ? RecordStatus::Done : RecordStatus::WriteFailed;
-    } else {
-        status = data.change<SkillRecord>(fileNo_, r, fill);
+        if (!recordSaved(this, status)) return;
+        data.setSkillCount(grade_, added);
     }
-    if (!recordSaved(this, status)) return;
-    if (appending) data.setSkillCount(grade_, r);
 
     target_->setText(QString::number(data.skillCount(grade_) + 1));
     for (QLineEdit* box : code_) box->clear();

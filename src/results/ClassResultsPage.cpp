@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <cerrno>
@@ -101,16 +100,32 @@ QByteArray classResultsPage(const ClassResultsPageContent& c) {
 
 namespace {
 
-bool isSymbolicLink(const QString& path) {
+// A file descriptor closed when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+bool isSymbolicLinkIn(int dir, const char* name) {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+    return ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
 }
 
-// Creates a new file, never through a link and never over a file already there.
-bool writeNewFile(const QString& path, const QByteArray& bytes) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+// Creates a new file in a folder held open, never through a link and never over a file
+// already there. Gives errno's value when it could not be created, 0 when it was written, -1
+// when its bytes could not all be written.
+int writeNewFile(int dir, const char* name, const QByteArray& bytes) {
+    const int fd = ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -118,46 +133,55 @@ bool writeNewFile(const QString& path, const QByteArray& bytes) {
         if (n <= 0) break;
         done += n;
     }
-    return ::close(fd) == 0 && done == bytes.size();
+    return ::close(fd) == 0 && done == bytes.size() ? 0 : -1;
+}
+
+// The page folder "re" of the data folder, made when missing, opened as a folder and never
+// through a link; -1 when it cannot be had.
+int openPageFolder(const QString& dataFolder) {
+    // The data folder itself may be a link: the administrator puts it where the lab shares it.
+    const Fd data(
+        ::open(QFile::encodeName(dataFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (data.get() < 0) return -1;
+    if (::mkdirat(data.get(), "re", 0755) != 0 && errno != EEXIST) return -1;
+    return ::openat(data.get(), "re", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 }  // namespace
 
-// The page folder lies in the shared data folder, which every pupil's machine can write:
-// a link planted there must not make the page or its pictures land anywhere else.
+// The page folder lies in the shared data folder, which every pupil's machine can write: a link
+// planted there must not make the page or its pictures land anywhere else. So the folder is
+// opened once, refusing a link, and every file is made through that one handle: swapping "re"
+// for a link afterwards changes nothing of where they go.
 QString writeClassResultsPage(const QString& dataFolder, const ClassResultsPageContent& content,
                               const std::vector<PagePicture>& pictures) {
-    const QString folder = QDir(dataFolder).filePath(QStringLiteral("re"));
-    if (isSymbolicLink(folder)) return {};
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return {};
-    const QDir dir(folder);
+    const Fd folder(openPageFolder(dataFolder));
+    if (folder.get() < 0) return {};
     for (const PagePicture& pic : pictures) {
-        const QString path = dir.filePath(pic.fileName);
-        if (isSymbolicLink(path)) return {};
-        // A picture once there is kept, whatever it holds.
-        if (QFileInfo::exists(path)) continue;
+        const QByteArray name = QFile::encodeName(pic.fileName);
         QByteArray bmp;
         QBuffer buffer(&bmp);
         buffer.open(QIODevice::WriteOnly);
-        if (!onCellGround(pic.picture).save(&buffer, "BMP") || !writeNewFile(path, bmp)) return {};
+        if (!onCellGround(pic.picture).save(&buffer, "BMP")) return {};
+        const int written = writeNewFile(folder.get(), name.constData(), bmp);
+        // A picture once there is kept, whatever it holds; a link in its place is refused.
+        if (written == EEXIST && !isSymbolicLinkIn(folder.get(), name.constData())) continue;
+        if (written != 0) return {};
     }
-    const QString pagePath =
-        dir.filePath(QStringLiteral("%1%2.html").arg(content.grade).arg(content.cls));
+    const QString pageName = QStringLiteral("%1%2.html").arg(content.grade).arg(content.cls);
+    const QByteArray page = QFile::encodeName(pageName);
     // Written whole into a new file beside the page, then put in its place: renaming
     // replaces a link itself, never the file it points to.
-    const QString partPath =
-        pagePath + QStringLiteral(".part%1").arg(QCoreApplication::applicationPid());
-    ::unlink(QFile::encodeName(partPath).constData());
-    if (!writeNewFile(partPath, classResultsPage(content))) {
-        ::unlink(QFile::encodeName(partPath).constData());
+    const QByteArray part =
+        page + QByteArray(".part") + QByteArray::number(QCoreApplication::applicationPid());
+    ::unlinkat(folder.get(), part.constData(), 0);
+    if (writeNewFile(folder.get(), part.constData(), classResultsPage(content)) != 0 ||
+        isSymbolicLinkIn(folder.get(), page.constData()) ||
+        ::renameat(folder.get(), part.constData(), folder.get(), page.constData()) != 0) {
+        ::unlinkat(folder.get(), part.constData(), 0);
         return {};
     }
-    if (isSymbolicLink(pagePath) || ::rename(QFile::encodeName(partPath).constData(),
-                                             QFile::encodeName(pagePath).constData()) != 0) {
-        ::unlink(QFile::encodeName(partPath).constData());
-        return {};
-    }
-    return pagePath;
+    return QDir(dataFolder).filePath(QStringLiteral("re/") + pageName);
 }
 
 }  // namespace melvarin

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "data/ClassSlots.h"
 #include "data/DataFiles.h"
@@ -166,6 +169,41 @@ TEST(AccessCodes, ASettingsFileInTheSharedDataFolderIsIgnored) {
 TEST(AccessCodes, TheSystemWideFileIsTheMachinesSettingsFolder) {
     // Where the administrator keeps it; pupils' machines cannot write there.
     EXPECT_EQ(MachineSettings::systemPath(), QStringLiteral("/etc/xdg/melvarin.ini"));
+}
+
+TEST(AccessCodes, TheSystemWideFileStaysPutWhateverTheEnvironmentSays) {
+    const char* kChild = "MELVARIN_XDG_CHILD";
+    if (qEnvironmentVariableIsSet(kChild)) {
+        // In a program started with XDG_CONFIG_DIRS naming folders that hold a settings file.
+        EXPECT_EQ(MachineSettings::systemPath(), QStringLiteral("/etc/xdg/melvarin.ini"));
+        TestEnvironment env(false);
+        DataFiles data(env.dir.path());
+        EXPECT_EQ(data.settingsPath(), QStringLiteral("/etc/xdg/melvarin.ini"));
+        data.loadAccessCodes();
+        EXPECT_NE(data.codes().teacherCode, QStringLiteral("1111"));
+        return;
+    }
+    // The toolkit settles its settings folders once in a program's life, so the environment a
+    // desktop session sets is given to a program of its own: this one again, running this test.
+    QTemporaryDir first, second;
+    for (const QTemporaryDir* dir : {&first, &second}) {
+        QFile f(dir->filePath(QStringLiteral("melvarin.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[codes]\nteacherCode=1111\n");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), first.path() + ":" + second.path());
+    environment.insert(QLatin1String(kChild), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=AccessCodes."
+                                "TheSystemWideFileStaysPutWhateverTheEnvironmentSays")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 TEST(ClassSlots, LoadsWholeRecordsIntoSlots) {

@@ -138,7 +138,8 @@ namespace {
 
 // Runs copies of the program side by side on one data folder; each prints how many of its
 // actions it was told were saved. Bounded in time: a copy that hangs fails the test.
-QList<int> runCopies(const QList<QStringList>& argLists) {
+// `together`: each copy first says "ready" and waits; all are let go once all are ready.
+QList<int> runCopies(const QList<QStringList>& argLists, bool together = false) {
     std::vector<std::unique_ptr<QProcess>> copies;
     for (const QStringList& args : argLists) {
         auto p = std::make_unique<QProcess>();
@@ -146,6 +147,14 @@ QList<int> runCopies(const QList<QStringList>& argLists) {
         p->start(QStringLiteral(MELVARIN_RECORD_WORKER), args);
         EXPECT_TRUE(p->waitForStarted(10000));
         copies.push_back(std::move(p));
+    }
+    if (together) {
+        for (auto& p : copies) {
+            while (!p->canReadLine() && p->waitForReadyRead(120000)) {
+            }
+            EXPECT_EQ(p->readLine().trimmed(), "ready");
+        }
+        for (auto& p : copies) p->write("go\n");
     }
     QList<int> saved;
     for (auto& p : copies) {
@@ -201,4 +210,28 @@ TEST(TwoCopies, TwoTeachersAddingPupilsToOneClassLoseNone) {
                     QStringLiteral("%1 %2 بن علي").arg(QString::fromUtf8(tag)).arg(i)))
                     << cls << " " << tag << " " << i;
     }
+}
+
+TEST(TwoCopies, TwoTeachersAddingSkillsToOneCatalogLoseNone) {
+    TestEnvironment env;
+    constexpr int kEach = 20;  // two copies fill the catalog's 40 places
+    const int file = DataFiles::catalogFileNumber(4);
+    // Both windows are open, each having counted an empty catalog, before either saves.
+    const QList<int> saved =
+        runCopies({{"skills", env.dir.path(), "4", QString::number(kEach), "أ"},
+                   {"skills", env.dir.path(), "4", QString::number(kEach), "ب"}},
+                  true);
+    EXPECT_EQ(saved, QList<int>({kEach, kEach}));
+    const QByteArray bytes = env.fileBytes(DataFiles::catalogFileName(4));
+    ASSERT_EQ(bytes.size(), 2 * kEach * 136);
+    QSet<QString> wordings;
+    for (int r = 1; r <= 2 * kEach; ++r) {
+        wordings.insert(env.data->skillText(file, r).trimmed());
+        EXPECT_EQ(i32At(bytes.mid(136 * (r - 1), 136), 0), r) << r;
+    }
+    for (const char* tag : {"أ", "ب"})
+        for (int i = 1; i <= kEach; ++i)
+            EXPECT_TRUE(
+                wordings.contains(QStringLiteral("%1 %2").arg(QString::fromUtf8(tag)).arg(i)))
+                << tag << " " << i;
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "LoginFixture.h"
 #include "login/Windows.h"
@@ -19,6 +23,33 @@ const QString kWrongPassword = QStringLiteral("كلمة السر غير صحيح
 QString paddedNumber(const char* digits) {
     return QString::fromLatin1(digits) + QString(40 - int(strlen(digits)), QLatin1Char(' '));
 }
+
+// What the program writes on its error output while this lives.
+class ErrorOutput {
+public:
+    ErrorOutput() : saved_(::dup(STDERR_FILENO)) {
+        EXPECT_TRUE(file_.open());
+        std::fflush(stderr);
+        ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~ErrorOutput() { restore(); }
+    QString text() {
+        restore();
+        file_.seek(0);
+        return QString::fromUtf8(file_.readAll());
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_;
+};
 }  // namespace
 
 TEST(ListClass, ListsTheClassInRecordOrder) {
@@ -235,6 +266,37 @@ TEST(LoginCodes, TheCodesOfTheSettingsFileReplaceTheBuiltInOnes) {
     f.appendThroughEditor(QStringLiteral("2222"));
     EXPECT_EQ(f.env.fake.messages, QStringList({"تمت الاضافه"}));
     EXPECT_EQ(f.env.data->readPupil(51, 3)->password(), QStringLiteral("4444").leftJustified(40));
+}
+
+TEST(LoginCodes, ACodeTheCodePageCannotHoldKeepsItsBuiltInValue) {
+    // The emoji would be stored as "?", like any other character the code page lacks.
+    const QByteArray settings = "[codes]\nteacherCode=\xF0\x9F\x98\x80\nmasterCode=2222\n";
+    struct Row {
+        const char* name;
+        const char* typed;
+        QStringList modals;
+        QStringList messages;
+    };
+    const Row rows[] = {
+        {"question mark", "?", {}, {kWrongPassword}},
+        {"another character the code page lacks", "☃", {}, {kWrongPassword}},
+        {"built-in teacher code", "3619", {"Form4"}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ErrorOutput errors;
+        auto f = std::make_unique<LoginFixture>(settings);
+        const QString said = errors.text();
+        ASSERT_TRUE(f->loaded);
+        // The administrator is told once, by the key's name; the other code is read.
+        EXPECT_EQ(said.count(QStringLiteral("teacherCode")), 1) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("masterCode"))) << said.toStdString();
+        EXPECT_EQ(f->env.data->codes().masterCode, QStringLiteral("2222"));
+        f->type(QStringLiteral("tm"), QString::fromUtf8(row.typed));
+        QTest::keyClick(f->child("tm"), Qt::Key_Return);
+        EXPECT_EQ(f->env.fake.modalWindows, row.modals);
+        EXPECT_EQ(f->env.fake.messages, row.messages);
+    }
 }
 
 TEST(SingleInstance, ASecondCopyEndsWithoutTouchingAFile) {

@@ -9,6 +9,7 @@
 #include "data/DataFiles.h"
 #include "data/TextUtil.h"
 #include "login/SkillCatalogWindow.h"
+#include "support/FaultInjection.h"
 #include "support/Fixtures.h"
 #include "support/TestData.h"
 
@@ -255,16 +256,33 @@ TEST(SkillCatalogWindow, RefusesCodesOutsideSixteenBits) {
 }
 
 TEST(SkillCatalogWindow, AFailedWriteIsReportedAndTheCountStays) {
-    // No data file is open, so nothing can be written.
-    TestEnvironment env(false);
-    env.data->setSkillCount(2, 5);
-    SkillCatalogWindow window(2);
-    window.findChild<QLineEdit*>("tx")->setText("x");
-    window.saveSkill();
-    EXPECT_EQ(env.fake.messages, QStringList({"تعذر الحفظ في الملف"}));
-    EXPECT_EQ(env.data->skillCount(2), 5);
-    EXPECT_EQ(window.findChild<QLabel*>("lf")->text(), "6");
-    EXPECT_EQ(window.findChild<QLineEdit*>("tx")->text(), "x");
+    struct Row {
+        const char* name;
+        bool filesOpen;  // without the catalog open, not even its records can be counted
+        const char* message;
+    };
+    const Row rows[] = {
+        {"no data file open", false, "تعذر القراءة من الملف، ولم يتغير شيء"},
+        {"the write fails", true, "تعذر الحفظ في الملف"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestEnvironment env(row.filesOpen);
+        if (row.filesOpen) env.addSkills(2, skillTexts(5));
+        env.data->setSkillCount(2, 5);
+        const QByteArray before = env.fileBytes(DataFiles::catalogFileName(2));
+        SkillCatalogWindow window(2);
+        window.findChild<QLineEdit*>("tx")->setText("x");
+        {
+            InjectedFault fault(DataFiles::catalogFileName(2), "write");
+            window.saveSkill();
+        }
+        EXPECT_EQ(env.fake.messages, QStringList({QString::fromUtf8(row.message)}));
+        EXPECT_EQ(env.fileBytes(DataFiles::catalogFileName(2)), before);
+        EXPECT_EQ(env.data->skillCount(2), 5);
+        EXPECT_EQ(window.findChild<QLabel*>("lf")->text(), "6");
+        EXPECT_EQ(window.findChild<QLineEdit*>("tx")->text(), "x");
+    }
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <atomic>
+#include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "data/ClassSlots.h"
@@ -110,6 +114,13 @@ struct PageFixture {
     }
 };
 
+// The three pictures the page shows, as the window gives them.
+std::vector<PagePicture> markPictures() {
+    return {{QStringLiteral("k.bmp"), resultMarkPicture(ResultMark::Wrong, 16)},
+            {QStringLiteral("s.bmp"), resultMarkPicture(ResultMark::Correct, 32)},
+            {QStringLiteral("m.bmp"), resultMarkPicture(ResultMark::Untried, 40)}};
+}
+
 }  // namespace
 
 TEST(ClassResultsPage, BytesOfTheCases) {
@@ -195,10 +206,7 @@ TEST(ClassResultsPage, WritesFolderPicturesOnceAndPageEachTime) {
     PageFixture f;
     f.env.addPupils(5, 2, {TestEnvironment::pupil({"هند"}, "1")});
     const ClassResultsPageContent c = f.content(5, 2, 19);
-    const std::vector<PagePicture> pics = {
-        {QStringLiteral("k.bmp"), resultMarkPicture(ResultMark::Wrong, 16)},
-        {QStringLiteral("s.bmp"), resultMarkPicture(ResultMark::Correct, 32)},
-        {QStringLiteral("m.bmp"), resultMarkPicture(ResultMark::Untried, 40)}};
+    const std::vector<PagePicture> pics = markPictures();
     const QString folder = f.env.path(QStringLiteral("re"));
     ASSERT_FALSE(QFileInfo::exists(folder));
 
@@ -286,6 +294,53 @@ TEST(ClassResultsPage, WritesNothingThroughALinkPlantedInTheSharedFolder) {
         }
         EXPECT_TRUE(QFileInfo(f.env.path(QLatin1String(c.link))).isSymLink()) << c.what;
     }
+}
+
+TEST(ClassResultsPage, SwappingTheFolderForALinkMeanwhileNeverMovesTheWrites) {
+    PageFixture f;
+    f.env.addPupils(5, 2, {TestEnvironment::pupil({"هند"}, "1")});
+    const ClassResultsPageContent c = f.content(5, 2, 19);
+    const std::vector<PagePicture> pics = markPictures();
+    QTemporaryDir elsewhere;
+    {
+        QFile victim(elsewhere.filePath(QStringLiteral("52.html")));
+        ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+        victim.write("keep");
+    }
+    const QByteArray folder = QFile::encodeName(f.env.path(QStringLiteral("re")));
+    const QByteArray link = QFile::encodeName(f.env.path(QStringLiteral("re.link")));
+    ASSERT_TRUE(QDir(f.env.dir.path()).mkdir(QStringLiteral("re")));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), QString::fromLocal8Bit(link)));
+    const auto swap = [&] {
+        return ::renameat2(AT_FDCWD, folder.constData(), AT_FDCWD, link.constData(),
+                           RENAME_EXCHANGE) == 0;
+    };
+
+    // Another machine swaps the page folder and a link to elsewhere, over and over, while the
+    // page is written again and again.
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        while (!stop)
+            if (swap()) ++swaps;
+    });
+    int written = 0;
+    for (int i = 0; i < 3000; ++i)
+        if (!writeClassResultsPage(f.env.dir.path(), c, pics).isEmpty()) ++written;
+    stop = true;
+    swapper.join();
+    if (QFileInfo(QString::fromLocal8Bit(folder)).isSymLink()) {
+        ASSERT_TRUE(swap());
+    }
+
+    EXPECT_GT(swaps, 100);
+    EXPECT_GT(written, 0);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({QStringLiteral("52.html")}));
+    QFile victim(elsewhere.filePath(QStringLiteral("52.html")));
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "keep");
+    EXPECT_EQ(f.env.fileBytes(QStringLiteral("re/52.html")), classResultsPage(c));
 }
 
 // A real browser reads the page back: the names and wordings must come out as Arabic text.

@@ -4,9 +4,13 @@
 //       logs in as the class's first pupil (password "1234"), picks the first skill of the
 //       first half-year and gives COUNT answers, right and wrong by turns;
 //   melvarin_record_worker append FOLDER GRADE CLASS COUNT TAG
-//       adds COUNT pupils named TAG 1, TAG 2, ... through the name editor's "جديد".
+//       adds COUNT pupils named TAG 1, TAG 2, ... through the name editor's "جديد";
+//   melvarin_record_worker skills FOLDER GRADE COUNT TAG
+//       opens the grade's skills catalog window, prints "ready" and waits for a line on its
+//       input (so that copies can be let go together, their windows all open), then adds COUNT
+//       skills worded TAG 1, TAG 2, ...
 //
-// It prints how many of its answers or pupils it was told were saved.
+// It prints how many of its answers, pupils or skills it was told were saved.
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +22,7 @@
 
 #include "data/DataFiles.h"
 #include "login/LoginWindow.h"
+#include "login/SkillCatalogWindow.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
 #include "skilltests/frame/SkillTestWindow.h"
@@ -71,6 +76,24 @@ int append(LoginWindow& login, FakePlatform& fake, int grade, int cls, int count
     return int(fake.messages.count(added));
 }
 
+int addSkills(FakePlatform& fake, int grade, int count, const QString& tag) {
+    SkillCatalogWindow catalog(grade);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin)) return 0;
+    auto* wording = catalog.findChild<QLineEdit*>(QStringLiteral("tx"));
+    int saved = 0;
+    for (int i = 1; i <= count; ++i) {
+        const qsizetype messages = fake.messages.size();
+        wording->setText(QStringLiteral("%1 %2").arg(tag).arg(i));
+        catalog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        // A save the window takes as done empties the box and says nothing.
+        if (fake.messages.size() == messages && wording->text().isEmpty()) ++saved;
+    }
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,12 +101,19 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 6) {
-        std::fprintf(stderr, "usage: %s answers|append FOLDER GRADE CLASS COUNT [TAG]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s answers|append FOLDER GRADE CLASS COUNT [TAG]\n"
+                     "       %s skills FOLDER GRADE COUNT TAG\n",
+                     argv[0], argv[0]);
         return 2;
     }
     const QString mode = args[1];
     const QString folder = args[2];
-    const int grade = args[3].toInt(), cls = args[4].toInt(), count = args[5].toInt();
+    const bool skills = mode == QStringLiteral("skills");
+    const int grade = args[3].toInt();
+    const int cls = skills ? 0 : args[4].toInt();
+    const int count = args[skills ? 4 : 5].toInt();
+    const QString tag = args.value(skills ? 5 : 6);
 
     FakePlatform fake;
     ClockRandom random;
@@ -96,12 +126,15 @@ int main(int argc, char** argv) {
     SingleInstance instance(
         QDir(folder).filePath(QStringLiteral("lock-%1").arg(QCoreApplication::applicationPid())));
     if (!login.load(instance)) return 3;
-    chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c")), grade - 1);
-    chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c1")), cls - 1);
-
-    const int saved = mode == QStringLiteral("answers")
-                          ? answers(login, fake, count)
-                          : append(login, fake, grade, cls, count, args.value(6));
+    int saved = 0;
+    if (skills) {
+        saved = addSkills(fake, grade, count, tag);
+    } else {
+        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c")), grade - 1);
+        chooseEntry(login.findChild<QComboBox*>(QStringLiteral("c1")), cls - 1);
+        saved = mode == QStringLiteral("answers") ? answers(login, fake, count)
+                                                  : append(login, fake, grade, cls, count, tag);
+    }
     std::printf("%d\n", saved);
     return 0;
 }
