@@ -143,7 +143,7 @@ int openPageFolder(const QString& dataFolder) {
     const Fd data(
         ::open(QFile::encodeName(dataFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (data.get() < 0) return -1;
-    if (::mkdirat(data.get(), "re", 0755) != 0 && errno != EEXIST) return -1;
+    if (::mkdirat(data.get(), "re", 0777) != 0 && errno != EEXIST) return -1;
     return ::openat(data.get(), "re", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
