@@ -131,6 +131,7 @@ TEST(FirstPupil, FromAnEmptyDataFolderToAFirstAnswer) {
             auto* append = start.child<QPushButton>(QStringLiteral("Command10"));
             EXPECT_TRUE(start.login.rect().contains(
                 QRect(append->mapTo(&start.login, QPoint(0, 0)), append->size())));
+            keepScreenshot(&start.login, QStringLiteral("Form1-editor-%1.png").arg(n + 1));
 
             // "حفظ" with no pupil chosen writes nothing and closes nothing.
             start.clickOn(QStringLiteral("Command9"));

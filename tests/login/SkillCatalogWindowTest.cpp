@@ -120,6 +120,7 @@ TEST(SkillCatalogWindow, PagesTwelveSkillsFromTheScrollPosition) {
     EXPECT_EQ(f.target(), "21");
     EXPECT_EQ(f.child<QScrollBar>("v")->value(), 0);
     EXPECT_EQ(f.page(), range(1, 12));
+    keepScreenshot(f.window.get(), QStringLiteral("Form10-opened.png"));
 
     struct Row {
         int position;
@@ -225,6 +226,7 @@ TEST(SkillCatalogWindow, ASaveShowsThePageThatHoldsTheSavedSkill) {
         ASSERT_TRUE(shownRow >= 0 && shownRow < SkillCatalogWindow::Rows);
         EXPECT_EQ(f.skillCell(shownRow)->text().trimmed(), QStringLiteral("محفوظة"));
         EXPECT_EQ(f.skillCell(shownRow)->property("tag").toString(), QString::number(saved));
+        keepScreenshot(f.window.get(), QStringLiteral("Form32-saved-%1.png").arg(saved));
     }
 }
 
