@@ -1,6 +1,7 @@
 #include "data/NumberWords.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace melvarin {
 
@@ -94,13 +95,14 @@ QString IntegerToArabicWords(qint64 n) {
 }
 
 QString NumberToArabicWords(double n) {
-    // The two-decimal text rounds the exact binary value, so 0.29 gives 29 hundredths where
-    // a product n * 100 would fall just short of it.
     if (!(n >= 0 && n < 1e12)) return {};
-    const QStringList parts = QString::number(n, 'f', 2).split(QLatin1Char('.'));
-    const qint64 whole = parts[0].toLongLong();
-    if (whole > kLargestSpelledNumber) return {};
-    const int hundredths = parts[1].toInt();
+    // The words and the hundredths are read apart: the words from the whole part as it
+    // stands, the hundredths from the two-decimal text. So 2.999 reads "اثنان" with no
+    // hundredths, its two-decimal text being 3.00. That text rounds the exact binary value,
+    // so 0.29 gives 29 hundredths where a product n * 100 would fall just short of it.
+    const qint64 whole = qint64(std::floor(n));
+    const QString twoDecimals = QString::number(n, 'f', 2);
+    const int hundredths = twoDecimals.right(2).toInt();
 
     const QString wordsOfWhole = IntegerToArabicWords(whole);
     if (hundredths == 0)

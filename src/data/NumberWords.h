@@ -13,9 +13,9 @@ inline constexpr qint64 kLargestSpelledNumber = 999'999'999'999;
 QString IntegerToArabicWords(qint64 n);
 
 // The words of n's whole part followed by one blank; hundredths that are not zero follow in
-// digits ("ثلاثة  و 25 "). n is first rounded to hundredths, so the words and the digits
-// always describe the same value. Empty text for 0 and for n outside 0 .. 999,999,999,999.99
-// (negative, too large, not a number).
+// digits ("ثلاثة  و 25 "). The words are those of floor(n) and the hundredths those of n
+// written with two decimals, each taken on its own (2.999 gives "اثنان "). Empty text for 0
+// and for n outside 0 .. below 1,000,000,000,000 (negative, too large, not a number).
 QString NumberToArabicWords(double n);
 
 }  // namespace melvarin

@@ -1,5 +1,6 @@
-// The name editor of the login window: the master code opens it on the chosen pupil; it
-// corrects that pupil's four name parts or appends a new pupil to the chosen class.
+// The name editor of the login window: the master code opens it on the chosen class, with
+// the chosen pupil's names or, when no pupil is chosen, with four empty boxes; it corrects
+// that pupil's four name parts or appends a new pupil to the chosen class.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -60,8 +61,16 @@ void LoginWindow::openEditorFromHeading() {
         platform().message(this, QStringLiteral("كلمة السر غير صحيحة"));
         return;
     }
+    // An empty class has no pupil to choose: the editor then opens empty, so the first
+    // pupils of a class can be added at all.
+    if (!chosenClass(grade_, class_).chosen()) return;
     int g = 0, c = 0, r = 0;
-    if (!chosenPupil(g, c, r) || !fillEditor(g, c, r)) return;
+    if (chosenPupil(g, c, r)) {
+        if (!fillEditor(g, c, r)) return;
+    } else {
+        for (QLineEdit* part : nameParts_) part->clear();
+        setListsEnabled(false);
+    }
     editor_->setVisible(true);
     setOuterWidth(kOpenWidth);
 }
@@ -114,11 +123,12 @@ void LoginWindow::appendPupil() {
     if (!chosen.chosen()) return;
     DataFiles& data = dataFiles();
     // The count is taken and the pupil written with the class file locked, so a second
-    // teacher adding a pupil at the same time gets the next place, not this one.
+    // teacher adding a pupil at the same time gets the next place, not this one. A pupil is
+    // appended whether or not a name is chosen: the editor opens without one, has no cancel
+    // and keeps the lists disabled, so refusing here would leave it open for good.
     QString refusal;
     const RecordStatus status = data.append<PupilRecord>(
         FileNo::classFile(chosen.grade, chosen.cls), [&](int n) -> std::optional<PupilRecord> {
-            if (n > 1 && names_->currentIndex() < 0) return std::nullopt;
             if (n >= kPupilSlots) {
                 refusal = Messages::classFull();
                 return std::nullopt;

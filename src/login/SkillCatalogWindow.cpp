@@ -78,7 +78,9 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
         onDoubleClick(skillCells_[i], [this, i] { editSkill(i); });
     }
 
-    page_ = makeRecordScroll(this, 120, kRowTop, 255, Rows * kRowHeight, 1);
+    // The page opens on the first skill: a catalog shown from its second skill on, or not at
+    // all until the bar moves, looks to the teacher as if a skill were missing.
+    page_ = makeRecordScroll(this, 120, kRowTop, 255, Rows * kRowHeight, 0);
     connect(page_, &QScrollBar::valueChanged, this, &SkillCatalogWindow::showCatalogPage);
 
     const int headTop = 4320, boxTop = 4620;
@@ -112,6 +114,21 @@ SkillCatalogWindow::SkillCatalogWindow(int grade, QWidget* parent)
     connect(save_, &QPushButton::clicked, this, &SkillCatalogWindow::saveSkill);
 
     target_->setText(QString::number(dataFiles().skillCount(grade_) + 1));
+    showCatalogPage();
+}
+
+void SkillCatalogWindow::showPageHolding(int skill) {
+    // The page moves no further than it must for the skill to stand on it.
+    const int first = page_->value() + 1;
+    int position = page_->value();
+    if (skill < first)
+        position = skill - 1;
+    else if (skill >= first + Rows)
+        position = skill - Rows;
+    if (position != page_->value())
+        page_->setValue(position);
+    else
+        showCatalogPage();
 }
 
 void SkillCatalogWindow::showCatalogPage() {
@@ -194,7 +211,8 @@ void SkillCatalogWindow::saveSkill() {
     target_->setText(QString::number(data.skillCount(grade_) + 1));
     for (QLineEdit* box : code_) box->clear();
     wording_->clear();
-    showCatalogPage();
+    // The saved skill is shown, so the teacher sees that it was kept.
+    showPageHolding(r);
 }
 
 std::unique_ptr<QDialog> makeSkillCatalogWindow(int grade) {

@@ -31,10 +31,13 @@ public:
     void showCatalogPage();
     // Takes the skill of a row into the boxes for correcting.
     void editSkill(int row);
-    // Writes the boxes as the skill being corrected, or appends them as a new skill.
+    // Writes the boxes as the skill being corrected, or appends them as a new skill, then
+    // shows the page that holds it.
     void saveSkill();
 
 private:
+    void showPageHolding(int skill);
+
     int grade_;
     int fileNo_;
     std::array<QLabel*, Rows> codeCells_{};

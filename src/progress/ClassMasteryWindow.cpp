@@ -20,6 +20,7 @@ const QColor kUntried(0, 0, 192);
 const QColor kMastered(0, 255, 0);
 const QColor kWrongOnly(255, 0, 0);
 
+constexpr int kClientWidth = 14955, kClientHeight = 8745;
 constexpr int kListLefts[] = {12360, 8640, 4920, 1200};
 constexpr int kListTop = 3360;
 constexpr int kListHeight = 4545;
@@ -88,7 +89,8 @@ void scrollTogether(QListWidget* pupils, QListWidget* remarks) {
 
 ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
     : QDialog(parent), copy_(copy) {
-    setupWindow(this, QString::fromLatin1(copy.name), QStringLiteral("Form17"), 14955, 8745);
+    setupWindow(this, QString::fromLatin1(copy.name), QStringLiteral("Form17"), kClientWidth,
+                kClientHeight);
     if (copy.left >= 0) move(twips(copy.left), twips(copy.top));
 
     grade_ = makeDropDown(this, QStringLiteral("a"), 8160, 240, 1335, 315);
@@ -154,9 +156,13 @@ ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
     }
 
     const int remarkLefts[] = {11280, 7560, 3840, 120};
+    // The footers end at the window's lower edge, where a line drawn 30 twips lower would
+    // be cut off.
+    constexpr int kFooterHeight = 495;
+    constexpr int kFooterTop = kClientHeight - kFooterHeight;
     for (int k = 0; k < kMasteryLists; ++k) {
-        QLabel* footer = makeBoxLabel(this, arrayName("la", k), QString(), kListLefts[k], 8280,
-                                      2535, 495, kSilver);
+        QLabel* footer = makeBoxLabel(this, arrayName("la", k), QString(), kListLefts[k],
+                                      kFooterTop, 2535, kFooterHeight, kSilver);
         footer->setWordWrap(true);
         footer->setFont(skillFont);
         // A long range names more counts than one line holds: the line may then break after
@@ -165,8 +171,8 @@ ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
         if (footer->fontMetrics().horizontalAdvance(counts) > footer->contentsRect().width())
             counts.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
         footer->setText(counts);
-        makeBoxLabel(this, arrayName("la1", k), QString(), remarkLefts[k], 8280,
-                     k == 0 ? 1215 : 1095, 495, kSilver);
+        makeBoxLabel(this, arrayName("la1", k), QString(), remarkLefts[k], kFooterTop,
+                     k == 0 ? 1215 : 1095, kFooterHeight, kSilver);
     }
 
     fitRowsToLongestPopUpRow();

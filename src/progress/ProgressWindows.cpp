@@ -18,6 +18,9 @@ constexpr LevelCopy kLevelCopies[] = {
     {"Form13", FileNo::CatalogGrade4},
     {"Form27", FileNo::CatalogGrade6},
     {"Form34", FileNo::CatalogGrade2},
+    // The grade-3 pupil's level is read beside the grade-3 wordings: beside another
+    // grade's, every count would stand next to the wrong skill.
+    {"Form38", FileNo::CatalogGrade3},
 };
 
 // The second-half copies count from their first skill to the last one a record holds,

@@ -6,7 +6,8 @@
 
 namespace melvarin {
 
-// The pupil-level window a test window opens ("Form14", "Form13", "Form27", "Form34"),
+// The pupil-level window a test window opens ("Form14", "Form13", "Form27", "Form34",
+// "Form38"),
 // set up as the test window hands it over: grade, class and record number texts in that
 // order (setting the record number loads the class), then the pupil shown by the scroll bar.
 // Null for a name that is not one of these copies.

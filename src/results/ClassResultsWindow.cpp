@@ -1,6 +1,7 @@
 #include "results/ClassResultsWindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,12 @@ constexpr ClassResultsCopy kCopies[] = {
 
 const QString kNotLoggedIn = QStringLiteral("لم يسجل دخول");
 const QString kPageFailed = QStringLiteral("تعذر انشاء صفحة النتائج");
+
+// The path reads left to right on a line of its own, inside the right-to-left message.
+QString pageNotOpened(const QString& page) {
+    return QStringLiteral("تعذر فتح صفحة النتائج في المتصفح، وقد حفظت في:\n") + QChar(0x2066) +
+           QDir::toNativeSeparators(page) + QChar(0x2069);
+}
 
 // The last column may reach skill index 39: index 40 holds the in-test marker, no skill.
 constexpr int kLastFirstColumn = kSkillSlots - grid::kColumns;
@@ -228,7 +235,9 @@ void ClassResultsWindow::writeClassResultsPage() {
         platform().message(this, kPageFailed);
         return;
     }
-    platform().openDocument(page);
+    // Without a browser to take it (none installed, or one that will not run for this user)
+    // the teacher is told where the page lies, to open it by hand.
+    if (!platform().openDocument(page)) platform().message(this, pageNotOpened(page));
 }
 
 void ClassResultsWindow::showNotices() {

@@ -48,4 +48,16 @@ PaintedPicture* makeOvalShape(QWidget* parent, const QString& name, const QRect&
     return oval;
 }
 
+PaintedPicture* makeRoundedRectShape(QWidget* parent, const QString& name, const QRect& bounds) {
+    constexpr qreal kCornerRadius = 12;
+    auto* plate = new PaintedPicture(parent, name, [](QPainter& painter, const QRectF& area) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), kCornerRadius, kCornerRadius);
+    });
+    plate->setGeometry(twipsRect(bounds.x(), bounds.y(), bounds.width(), bounds.height()));
+    plate->setAttribute(Qt::WA_TransparentForMouseEvents);
+    plate->lower();
+    return plate;
+}
+
 }  // namespace melvarin

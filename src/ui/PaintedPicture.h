@@ -32,5 +32,7 @@ namespace melvarin {
 PaintedPicture* makeLineShape(QWidget* parent, const QString& name, QPoint from, QPoint to);
 // An oval inside a rectangle of a parent, in twips.
 PaintedPicture* makeOvalShape(QWidget* parent, const QString& name, const QRect& bounds);
+// A rectangle with rounded corners, in twips, drawn behind the controls that lie on it.
+PaintedPicture* makeRoundedRectShape(QWidget* parent, const QString& name, const QRect& bounds);
 
 }  // namespace melvarin

@@ -56,14 +56,19 @@ const WordsRow kNumberRows[] = {
     {"largest", 999'999'999'999,
      "تسعمائة وتسعة وتسعون مليار وتسعمائة وتسعة وتسعون مليون وتسعمائة وتسعة وتسعون الف "
      "وتسعمائة وتسعة وتسعون "},
+    {"largest with decimals that round past it", 999'999'999'999.999,
+     "تسعمائة وتسعة وتسعون مليار وتسعمائة وتسعة وتسعون مليون وتسعمائة وتسعة وتسعون الف "
+     "وتسعمائة وتسعة وتسعون "},
     {"hundredths without a leading zero", 3.05, "ثلاثة  و 5 "},
     {"hundredths that n * 100 falls short of", 0.29, "29 "},
     {"more decimals round to hundredths", 2.346, "اثنان  و 35 "},
-    {"words follow the rounded value", 3.999, "اربعة "},
+    // The words come from the whole part, the hundredths from the two-decimal text, apart.
+    {"words of the whole part, not of the rounded value", 2.999, "اثنان "},
+    {"a fraction that rounds to one has no words", 0.999, ""},
+    {"hundredths rounded, words kept", 7.996, "سبعة "},
     // Outside the domain: no words rather than wrong ones.
     {"negative", -5, ""},
     {"thirteen digits", 1'000'000'000'000, ""},
-    {"rounds up past twelve digits", 999'999'999'999.999, ""},
     {"not a number", std::numeric_limits<double>::quiet_NaN(), ""},
     {"infinity", std::numeric_limits<double>::infinity(), ""},
 };

@@ -99,10 +99,46 @@ TEST(NameEditor, OpensOnTheChosenPupilWithTheWholeFrameInView) {
     EXPECT_TRUE(f.child("Command10")->isVisible());
 }
 
-TEST(NameEditor, StaysClosedWithoutAChosenName) {
+TEST(NameEditor, WithoutAChosenNameOpensEmptyAndAppendsToTheClass) {
     EditorFixture f;
     f.env.addPupils(5, 2, numberedPupils(3));
-    f.choose(5, 2);
+    // Names left in the boxes by an earlier opening on a pupil are not carried over.
+    f.choose(5, 2, 1);
+    f.openEditor();
+    f.click("Command9");
+    f.env.fake.messages.clear();
+    const QByteArray before = f.env.fileBytes("sf52.mdb");
+
+    f.openEditor();
+    EXPECT_TRUE(f.env.fake.messages.isEmpty());
+    ASSERT_TRUE(f.frame()->isVisible());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(f.part(i)->text().isEmpty()) << i;
+    EXPECT_FALSE(f.listsEnabled());
+    EXPECT_LE(f.frame()->geometry().right(), f.window.width());
+
+    // "حفظ" has no pupil to save into: nothing is written and the editor stays open.
+    f.setParts({"ريم", "سعد", "فهد", "علي"});
+    f.click("Command9");
+    EXPECT_TRUE(f.env.fake.messages.isEmpty());
+    EXPECT_EQ(f.env.fileBytes("sf52.mdb"), before);
+    EXPECT_TRUE(f.frame()->isVisible());
+
+    f.click("Command10");
+    EXPECT_EQ(f.env.fake.messages, QStringList({"تمت الاضافه"}));
+    const QByteArray after = f.env.fileBytes("sf52.mdb");
+    ASSERT_EQ(after.size(), 4 * 1072);
+    EXPECT_EQ(after.left(3 * 1072), before);
+    EXPECT_EQ(i32At(after, 3 * 1072), 4);
+    EXPECT_EQ(after.mid(3 * 1072 + 4, 3), QByteArray("\xD1\xED\xE3"));
+    EXPECT_EQ(after.mid(3 * 1072 + 4 + 40 * 7, 4), QByteArray("3857"));
+    EXPECT_TRUE(f.listsEnabled());
+    EXPECT_EQ(f.names()->itemText(3), QStringLiteral("ريم سعد فهد علي"));
+}
+
+TEST(NameEditor, StaysClosedWithoutAChosenClass) {
+    EditorFixture f;
+    f.env.addPupils(5, 2, numberedPupils(3));
+    chooseEntry(f.child<QComboBox>(QStringLiteral("c")), 4);
     f.openEditor();
     EXPECT_TRUE(f.env.fake.messages.isEmpty());
     EXPECT_FALSE(f.frame()->isVisible());

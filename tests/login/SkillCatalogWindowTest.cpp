@@ -95,11 +95,15 @@ TEST(SkillCatalogWindow, EachGradeHasItsWindowCaptionAndCatalog) {
         EXPECT_EQ(window->objectName(), row.name);
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(row.caption));
         EXPECT_EQ(window->findChild<QLabel*>("lf")->text(), "3");
-        window->findChild<QScrollBar*>("v")->setValue(0);
+        // The window opens on its first skill.
+        EXPECT_EQ(window->findChild<QScrollBar*>("v")->value(), 0);
+        EXPECT_EQ(window->findChild<QLabel*>("l2_0")->text().trimmed(), skillText(1));
         EXPECT_EQ(window->findChild<QLabel*>("l2_1")->text().trimmed(), skillText(2));
         EXPECT_TRUE(window->findChild<QLabel*>("l2_2")->text().isEmpty());
 
+        window->findChild<QLineEdit*>("tx")->setText(QStringLiteral("x"));
         window->findChild<QPushButton*>("Command1")->click();
+        EXPECT_EQ(window->findChild<QLabel*>("l2_2")->text().trimmed(), QStringLiteral("x"));
         EXPECT_EQ(env.data->skillCount(row.grade), 3);
         EXPECT_EQ(env.fileBytes(QString::fromUtf8(row.file)).size(), 3 * 136);
         for (int g = 2; g <= 6; ++g) {
@@ -115,8 +119,9 @@ TEST(SkillCatalogWindow, EachGradeHasItsWindowCaptionAndCatalog) {
 TEST(SkillCatalogWindow, PagesTwelveSkillsFromTheScrollPosition) {
     CatalogFixture f(5, 20);
     EXPECT_EQ(f.target(), "21");
-    EXPECT_EQ(f.page(), range(0, -1));
-    EXPECT_EQ(f.child<QScrollBar>("v")->value(), 1);
+    EXPECT_EQ(f.child<QScrollBar>("v")->value(), 0);
+    EXPECT_EQ(f.page(), range(1, 12));
+    keepScreenshot(f.window.get(), QStringLiteral("Form10-opened.png"));
 
     struct Row {
         int position;
@@ -143,8 +148,10 @@ TEST(SkillCatalogWindow, SaveWithoutEditingAppendsASkill) {
     EXPECT_EQ(f.target(), "22");
     for (const char* box : {"tx", "nx_0", "nx_1", "nx_2"})
         EXPECT_TRUE(f.child<QLineEdit>(box)->text().isEmpty());
-    // The page is refreshed from the position the bar stands at (1): skills 2 to 13.
-    EXPECT_EQ(f.page(), range(2, 13));
+    // The page moves on just far enough to show the new skill in its last row.
+    EXPECT_EQ(f.child<QScrollBar>("v")->value(), 9);
+    EXPECT_EQ(f.skillCell(11)->text().trimmed(), QStringLiteral("جمع الكسور"));
+    EXPECT_EQ(f.skillCell(0)->text(), storedSkillText(10));
 
     const QByteArray file = f.env.fileBytes("مهارات4.mdb");
     ASSERT_EQ(file.size(), 21 * 136);
@@ -190,6 +197,38 @@ TEST(SkillCatalogWindow, DoubleClickThenSaveRewordsThatSkill) {
     QByteArray others = stored;
     others.replace(3 * 136, 136, rec);
     EXPECT_EQ(file, others);
+}
+
+TEST(SkillCatalogWindow, ASaveShowsThePageThatHoldsTheSavedSkill) {
+    struct Row {
+        const char* name;
+        int skills;
+        int editRow;   // the row double-clicked at position 0, or -1 to append
+        int scrollTo;  // where the bar is moved before the save
+        int position;  // where the bar stands after it
+    };
+    const Row rows[] = {
+        {"append to a short catalog", 5, -1, 0, 0},
+        {"append past the page", 20, -1, 0, 9},
+        {"edit on the page", 20, 4, 0, 0},
+        {"edit of a skill above the page", 20, 3, 10, 3},
+        {"append below the page", 20, -1, 2, 9},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CatalogFixture f(2, row.skills);
+        if (row.editRow >= 0) QTest::mouseDClick(f.skillCell(row.editRow), Qt::LeftButton);
+        const int saved = row.editRow >= 0 ? row.editRow + 1 : row.skills + 1;
+        f.scrollTo(row.scrollTo);
+        f.type("tx", QStringLiteral("محفوظة"));
+        f.save();
+        EXPECT_EQ(f.child<QScrollBar>("v")->value(), row.position);
+        const int shownRow = saved - row.position - 1;
+        ASSERT_TRUE(shownRow >= 0 && shownRow < SkillCatalogWindow::Rows);
+        EXPECT_EQ(f.skillCell(shownRow)->text().trimmed(), QStringLiteral("محفوظة"));
+        EXPECT_EQ(f.skillCell(shownRow)->property("tag").toString(), QString::number(saved));
+        keepScreenshot(f.window.get(), QStringLiteral("Form32-saved-%1.png").arg(saved));
+    }
 }
 
 TEST(SkillCatalogWindow, DoubleClickOnABlankRowDoesNothing) {

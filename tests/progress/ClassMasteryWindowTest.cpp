@@ -334,6 +334,24 @@ TEST(ClassMasteryWindow, FootersNameTheCountsOfTheCopysRange) {
     keepScreenshot(w.get(), QStringLiteral("Form22-footers.png"));
 }
 
+TEST(ClassMasteryWindow, EveryFooterStandsWholeInsideTheWindow) {
+    TestEnvironment env;
+    for (const char* name : {"Form17", "Form28", "Form18", "Form22", "Form20"}) {
+        SCOPED_TRACE(name);
+        auto w = makeClassMasteryWindow(QLatin1String(name));
+        w->show();
+        for (const char* base : {"la", "la1"}) {
+            for (int k = 0; k < 4; ++k) {
+                const QLabel* footer = child(w.get(), arrayName(base, k));
+                // Its border on all four sides lies within the window's client area.
+                EXPECT_TRUE(w->rect().contains(footer->geometry())) << base << k;
+                EXPECT_TRUE(showsWholeText(footer)) << base << k;
+            }
+        }
+        keepScreenshot(w.get(), QLatin1String(name) + QStringLiteral("-footers.png"));
+    }
+}
+
 TEST(ClassMasteryWindow, RemarksOfAFullClassScrollWithTheNames) {
     // Classes of 51 pupils: in class 1 none has mastered a skill, in class 2 all have mastered
     // every one, in class 3 every second pupil has.

@@ -149,10 +149,10 @@ TEST(PupilLevelWindow, EachCopyReadsItsOwnCatalogsFirstFortySkills) {
         const char* copy;
         int catalogGrade;
     };
-    const Row rows[] = {{"Form14", 5}, {"Form13", 4}, {"Form27", 6}, {"Form34", 2}};
+    const Row rows[] = {{"Form14", 5}, {"Form13", 4}, {"Form27", 6}, {"Form34", 2}, {"Form38", 3}};
     for (const Row& row : rows) {
         TestEnvironment env;
-        for (int g : {2, 4, 5, 6}) env.addSkills(g, QStringList(45, QStringLiteral("غير هذه")));
+        for (int g : {2, 3, 4, 5, 6}) env.addSkills(g, QStringList(45, QStringLiteral("غير هذه")));
         // Overwrite the copy's own catalog with numbered wordings, 45 of them.
         env.writeFileBytes(DataFiles::catalogFileName(row.catalogGrade), {});
         env.addSkills(row.catalogGrade, skillTexts(45));

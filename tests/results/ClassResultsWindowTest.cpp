@@ -486,11 +486,27 @@ TEST(ClassResultsWindow, PageButtonWritesAndOpensTheShownClass) {
     win.press("Command1");
     const QString page = QDir(env.path(QStringLiteral("re"))).filePath(QStringLiteral("51.html"));
     EXPECT_EQ(env.fake.openedDocuments, QStringList{page});
+    EXPECT_TRUE(env.fake.messages.isEmpty());
     const QByteArray bytes = env.fileBytes(QStringLiteral("re/51.html"));
     EXPECT_EQ(bytes.count("</tr>"), 21);
     EXPECT_EQ(bytes.count("<img"), 21 * 20);
     for (const char* picture : {"k.bmp", "s.bmp", "m.bmp"})
         EXPECT_TRUE(QFileInfo::exists(env.path(QStringLiteral("re/") + QLatin1String(picture))));
+}
+
+TEST(ClassResultsWindow, APageNoBrowserTakesIsNamedByItsPlace) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    env.fake.openSucceeds = false;
+    Window win(5);
+    chooseEntry(win.cls(), 0);
+    win.press("Command1");
+    const QString page = QDir(env.path(QStringLiteral("re"))).filePath(QStringLiteral("51.html"));
+    EXPECT_EQ(env.fake.openedDocuments, QStringList{page});
+    EXPECT_EQ(env.fake.messages,
+              QStringList{QStringLiteral("تعذر فتح صفحة النتائج في المتصفح، وقد حفظت في:\n") +
+                          QChar(0x2066) + page + QChar(0x2069)});
+    EXPECT_EQ(env.fileBytes(QStringLiteral("re/51.html")).count("</tr>"), 20);
 }
 
 TEST(ClassResultsWindow, GradeFourPageHasTwentyOneColumns) {

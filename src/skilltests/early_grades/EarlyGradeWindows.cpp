@@ -150,10 +150,8 @@ const SkillTestConfig& form31Config() {
 }
 
 const SkillTestConfig& form35Config() {
-    // The grade-3 window's level button shows the grade-2 catalog's wordings, as its
-    // copy of the level window always has.
     static const SkillTestConfig config = earlyGradeWindow(
-        "Form35", 3, "Form34",
+        "Form35", 3, "Form38",
         onlySumAndDifference(kindWith<SumAndDifferenceFrame, kGrade3SumAndDifference>));
     return config;
 }

@@ -253,10 +253,10 @@ void SkillTestWindow::changePassword() {
     }
     const QString stored = trimSpaces(current->password());
 
-    const std::optional<QString> typed = platform().input(this, kAskPassword, true);
-    if (!typed) return;
+    // A cancelled box answers the empty text, which only an empty password matches.
+    const QString typed = platform().input(this, kAskPassword, true).value_or(QString());
     // Typed text is judged as the record would hold it (the text itself is not trimmed).
-    const QString typedAsStored = passwordAsStored(*typed);
+    const QString typedAsStored = passwordAsStored(typed);
     const bool master =
         config_.acceptsMasterCode && typedAsStored == dataFiles().codes().masterCode;
     if (typedAsStored != stored && !master) {

@@ -5,6 +5,7 @@
 
 #include "skilltests/second_half/FractionLine.h"
 #include "skilltests/second_half/Grade4FractionQuestions.h"
+#include "ui/PaintedPicture.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -21,11 +22,22 @@ QString label12(int i) {
     return arrayName(QStringLiteral("Label12"), i);
 }
 
+constexpr int kRuleLeft = 240, kRuleWidth = 11640;
+
 // A rule across the frame between two rows of questions.
 void partRows(QWidget* frame, int top) {
     auto* rule = new QFrame(frame);
     rule->setFrameShape(QFrame::HLine);
-    rule->setGeometry(twipsRect(240, top, 11640, 45));
+    rule->setGeometry(twipsRect(kRuleLeft, top, kRuleWidth, 45));
+}
+
+// The rounded rectangle `Shape1`(index) on which a row centred at `middle` lies, clear of
+// the rules 960 twips above and below that middle.
+void rowPlate(QWidget* frame, int index, int middle) {
+    constexpr int kHalfHeight = 870;
+    makeRoundedRectShape(
+        frame, arrayName(QStringLiteral("Shape1"), index),
+        QRect(kRuleLeft + 120, middle - kHalfHeight, kRuleWidth - 240, 2 * kHalfHeight));
 }
 
 }  // namespace
@@ -43,6 +55,7 @@ FractionNamesFrame::FractionNamesFrame(QWidget* parent)
             .number(name, 3000)
             .skip(1200)
             .answer(boxes_[2 * row], boxes_[2 * row + 1]);
+        rowPlate(this, row, middle);
         if (row > 0) partRows(this, middle - 960);
     }
     addAnswerButton(QStringLiteral("Command18"), kAnswerButtonLeft, kAnswerButtonTop);
@@ -68,6 +81,7 @@ EquivalentFractionsFrame::EquivalentFractionsFrame(QWidget* parent)
     FractionLine(this, 3840).fraction(a[2], a[3]).sign(label12(3), kEquals).over(b[6], a[6]);
     partRows(this, 4800);
     FractionLine(this, 5760).over(a[7], b[7]).sign(label12(4), kEquals).fraction(a[4], a[5]);
+    for (int row = 0; row < 3; ++row) rowPlate(this, 3 + row, 1920 + 1920 * row);
     addAnswerButton(QStringLiteral("Command1"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 

@@ -239,7 +239,7 @@ TEST_F(EarlyGradeWindowsTest, EachGradesPupilOpensItsOwnWindow) {
         const char* levelWindow;
     };
     for (const Row& row :
-         {Row{2, "Form31", "Form34"}, Row{3, "Form35", "Form34"}, Row{4, "Form3", "Form13"}}) {
+         {Row{2, "Form31", "Form34"}, Row{3, "Form35", "Form38"}, Row{4, "Form3", "Form13"}}) {
         SCOPED_TRACE(row.window);
         env.fake.modalWindows.clear();
         logIn(row.grade, [&](SkillTestWindow* w) {
@@ -254,7 +254,13 @@ TEST_F(EarlyGradeWindowsTest, EachGradesPupilOpensItsOwnWindow) {
             auto* results = w->findChild<QPushButton*>(QStringLiteral("Command15"));
             ASSERT_TRUE(results);
             EXPECT_EQ(results->text(), QStringLiteral("نتيجة النصف الاول"));
+            // "مستواي" shows the wordings of the pupil's own grade beside the counts.
+            QString firstLevelSkill;
+            env.fake.queueModal(
+                [&](QDialog* level) { firstLevelSkill = labelText(level, arrayName("m", 0)); });
             w->findChild<QPushButton*>(QStringLiteral("Command11"))->click();
+            EXPECT_EQ(trimSpaces(firstLevelSkill),
+                      QStringLiteral("مهارة 1 من الصف %1").arg(row.grade));
             results->click();
         });
         EXPECT_EQ(env.fake.modalWindows, QStringList({row.window, row.levelWindow, "Form18"}));

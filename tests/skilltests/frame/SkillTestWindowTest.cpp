@@ -399,6 +399,7 @@ TEST_F(SkillTestWindowTest, ChangePassword) {
         bool asksSecond;
         QString message;
         QString stored;
+        QString before = QStringLiteral("2468");  // the password stored at the start
     };
     const QString old = QStringLiteral("2468");
     const QString longer = QString(45, QLatin1Char('7'));
@@ -406,7 +407,16 @@ TEST_F(SkillTestWindowTest, ChangePassword) {
         {"right password", false, old, QStringLiteral("سر"), true, {}, QStringLiteral("سر")},
         {"wrong password", false, QStringLiteral("1357"), {}, false, kWrongPassword, old},
         {"extra blank", false, old + QLatin1Char(' '), {}, false, kWrongPassword, old},
-        {"first box cancelled", false, std::nullopt, {}, false, {}, old},
+        // A cancelled box answers the empty text: the stored password unless that is empty.
+        {"first box cancelled", false, std::nullopt, {}, false, kWrongPassword, old},
+        {"first box cancelled, no password stored",
+         false,
+         std::nullopt,
+         QStringLiteral("4"),
+         true,
+         {},
+         QStringLiteral("4"),
+         QString()},
         {"second box cancelled", false, old, std::nullopt, true, {}, old},
         {"empty new password", false, old, QString(), true, {}, QString()},
         {"cut to 40", false, old, longer, true, {}, longer.left(40)},
@@ -421,7 +431,7 @@ TEST_F(SkillTestWindowTest, ChangePassword) {
     };
     for (const Row& row : rows) {
         PupilRecord r = pupil();
-        r.setPassword(old);
+        r.setPassword(row.before);
         env.data->writePupil(52, 2, r);
         env.fake.messages.clear();
         env.fake.prompts.clear();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QtEndian>
@@ -16,6 +17,7 @@
 #include "skilltests/second_half/ScriptedDraws.h"
 #include "support/Fixtures.h"
 #include "support/PupilRecordLayout.h"
+#include "support/RecordedDrawing.h"
 #include "support/TestData.h"
 #include "support/TestWindowLogin.h"
 #include "ui/Widgets.h"
@@ -306,6 +308,74 @@ TEST_F(Form19Test, EveryFrameIsLaidOutInTheQuestionArea) {
     handOver(&w, QStringLiteral("منى سالم"), QString::number(kGrade), QString::number(kClass),
              paddedRecordNumber(2));
     expectFramesLaidOut(w, 11);
+}
+
+// The closed outlines with rounded corners that a frame's drawing holds, in the frame's
+// pixels: a rounded corner leaves the corner of the outline's box off the outline.
+QList<QRectF> roundedOutlines(QWidget* frame) {
+    const RecordedDrawing drawing = recordDrawing(
+        frame->size(), [frame](QPainter& painter, const QRectF&) { frame->render(&painter); });
+    QList<QRectF> found;
+    for (const RecordedDrawing::Shape& shape : drawing.shapes) {
+        if (shape.ellipse || shape.outline.size() < 8) continue;
+        const QRectF box = shape.outline.boundingRect();
+        const bool cornerOff = std::none_of(
+            shape.outline.begin(), shape.outline.end(),
+            [&box](const QPointF& p) { return QLineF(p, box.topLeft()).length() < 1; });
+        if (cornerOff) found << box;
+    }
+    return found;
+}
+
+TEST_F(Form19Test, TheFractionFramesSetEachRowOnARoundedRectangle) {
+    struct Row {
+        const char* frame;
+        int shape;  // Shape1 index
+        QStringList controls;
+    };
+    const Row rows[] = {
+        {"F14", 0, {"ak1", "Tk_0", "Tk_1"}},
+        {"F14", 1, {"ak2", "Tk_2", "Tk_3"}},
+        {"F14", 2, {"ak3", "Tk_4", "Tk_5"}},
+        {"f1", 3, {"lk1_0", "lk1_1", "Tk1_0", "Tk1_1", "Tk1_4", "Tk1_5"}},
+        {"f1", 4, {"lk1_2", "lk1_3", "Tk1_6", "lk1_6"}},
+        {"f1", 5, {"lk1_7", "Tk1_7", "lk1_4", "lk1_5"}},
+    };
+    SkillTestWindow w(form19Config());
+    handOver(&w, QStringLiteral("منى سالم"), QString::number(kGrade), QString::number(kClass),
+             paddedRecordNumber(2));
+    w.show();
+    for (const char* name : {"F14", "f1"}) {
+        QWidget* frame = child<QWidget>(&w, QLatin1String(name));
+        frame->show();
+        const QList<QRectF> outlines = roundedOutlines(frame);
+        for (const Row& row : rows) {
+            if (qstrcmp(row.frame, name) != 0) continue;
+            SCOPED_TRACE(row.shape);
+            // Exactly one rounded outline holds the row's controls and no other row's, and
+            // it is Shape1 of the row's index.
+            const auto holds = [&](const QRectF& outline, const Row& r) {
+                return std::all_of(r.controls.begin(), r.controls.end(), [&](const QString& c) {
+                    return outline.contains(QRectF(child<QWidget>(frame, c)->geometry()));
+                });
+            };
+            int holding = 0;
+            for (const QRectF& outline : outlines) {
+                const bool holdsOthers =
+                    std::any_of(std::begin(rows), std::end(rows), [&](const Row& other) {
+                        return &other != &row && other.frame == row.frame && holds(outline, other);
+                    });
+                if (!holds(outline, row) || holdsOthers) continue;
+                ++holding;
+                const QWidget* shape =
+                    child<QWidget>(frame, arrayName(QStringLiteral("Shape1"), row.shape));
+                EXPECT_TRUE(QRectF(shape->geometry()).adjusted(-1, -1, 1, 1).contains(outline));
+            }
+            EXPECT_EQ(holding, 1);
+        }
+        keepScreenshot(frame, QStringLiteral("Form19-%1-plates.png").arg(QLatin1String(name)));
+        frame->hide();
+    }
 }
 
 }  // namespace

@@ -18,8 +18,10 @@ inline void expectFramesLaidOut(SkillTestWindow& w, int positions) {
         chooseEntry(co, position);
         const QuestionFrame* frame = w.questionFrame(position);
         ASSERT_TRUE(frame) << position;
+        // Pictures, and the rounded rectangles that rows lie on, stand under other controls.
         expectFrameLaidOut(w, position, frame->objectName(),
-                           {QStringLiteral("zi_"), QStringLiteral("zm_"), QStringLiteral("imz_")});
+                           {QStringLiteral("zi_"), QStringLiteral("zm_"), QStringLiteral("imz_"),
+                            QStringLiteral("Shape1_")});
         for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(frame->contentsRect().contains(control->geometry()))
                 << control->objectName().toStdString();
