@@ -172,7 +172,10 @@ TEST(PupilImport, AListOrStagingFileThatCannotBeReadPlacesNobody) {
             InjectedFault fault(QLatin1String(row.file), "read");
             f.window->findChild<QPushButton*>("Cand6")->click();
         }
-        EXPECT_EQ(f.env.fake.messages, QStringList({"تعذر القراءة من الملف، ولم يتغير شيء"}))
+        EXPECT_EQ(f.env.fake.messages,
+                  QStringList({QStringLiteral("تعذر القراءة من الملف \"%1\"، وتوقف النقل ولم "
+                                              "يتغير اي ملف من ملفات الفصول")
+                                   .arg(QLatin1String(row.file))}))
             << row.name;
         EXPECT_TRUE(f.env.fileBytes("sf52.mdb").isEmpty()) << row.name;
         EXPECT_TRUE(f.env.fileBytes("sf41.mdb").isEmpty()) << row.name;

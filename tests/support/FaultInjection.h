@@ -8,11 +8,14 @@ namespace melvarin::testing {
 bool faultShimLoaded();
 
 // Makes one kind of call on one data file fail while it lives, through the preloaded fault
-// library: `op` is "read", "write" or "sync"; `mode` "eio", "eof" (a read ends early) or
-// "enospc"; the first `after` matching calls still pass.
+// library: `op` is "read", "write", "sync", "fstat" or "lock", or several joined by commas;
+// `mode` "eio", "eof" (a read ends early), "enospc", "short" (a write puts half its bytes in
+// the file, and later ones find the disk full), "enolck" or "einval" (a lock refused); the
+// first `after` matching calls still pass, and then `times` of them fail (-1: every one).
 class InjectedFault {
 public:
-    InjectedFault(const QString& fileName, const char* op, int after = 0, const char* mode = "eio");
+    InjectedFault(const QString& fileName, const char* op, int after = 0, const char* mode = "eio",
+                  int times = -1);
     ~InjectedFault();
     InjectedFault(const InjectedFault&) = delete;
     InjectedFault& operator=(const InjectedFault&) = delete;
@@ -27,6 +30,8 @@ public:
     FileTrace(const FileTrace&) = delete;
     FileTrace& operator=(const FileTrace&) = delete;
     QString calls() const;
+    // How many bytes the reads of the file gave.
+    qint64 bytesRead() const;
     void clear();
 };
 
