@@ -67,26 +67,16 @@ QList<Action> actions() {
 }  // namespace
 
 TEST(RecordRollback, AFailedWriteOrSyncPutsTheOldBytesBack) {
-    struct Fault {
-        const char* name;
-        const char* op;
-        const char* mode;
-        int times;
-    };
-    const Fault faults[] = {
-        {"the sync fails once", "sync", "eio", 1},
-        {"every sync fails", "sync", "eio", -1},
-        {"the write stops halfway, the disk then full", "write", "short", 2},
-        {"the disk is full", "write", "enospc", 1},
-    };
+    QList<WriteFault> faults = writeFaults();
+    faults.append({"the disk is full", "write", "enospc", 1});
     for (const Action& action : actions()) {
-        for (const Fault& fault : faults) {
+        for (const WriteFault& fault : faults) {
             TestEnvironment env;
             const QByteArray before = filled('a') + filled('b');
             env.writeFileBytes("sf52.mdb", before);
             RecordStatus status;
             {
-                InjectedFault injected("sf52.mdb", fault.op, 0, fault.mode, fault.times);
+                InjectedFault injected("sf52.mdb", fault);
                 status = action.run(*env.data);
             }
             EXPECT_EQ(status, RecordStatus::WriteFailed) << action.name << ", " << fault.name;

@@ -40,6 +40,12 @@ InjectedFault::~InjectedFault() {
     qunsetenv("MELVARIN_FAULT_TIMES");
 }
 
+QList<WriteFault> writeFaults() {
+    return {{"one sync fails", "sync", "eio", 1},
+            {"every sync fails", "sync", "eio", -1},
+            {"the write stops halfway, the disk then full", "write", "short", 2}};
+}
+
 FileTrace::FileTrace(const QString& fileName) {
     EXPECT_TRUE(faultShimLoaded()) << "the fault library is not preloaded";
     resetShim();

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace melvarin::testing {
 
 // Whether the preloaded fault library is in place (test programs start with it).
 bool faultShimLoaded();
+
+// A write or sync that fails after the change may have reached the file, as a saved change is
+// tried against.
+struct WriteFault {
+    const char* name;
+    const char* op;
+    const char* mode;
+    int times;  // failing calls; -1 every one
+};
+// One sync fails; every sync fails; a write stops halfway and the disk is then full.
+QList<WriteFault> writeFaults();
 
 // Makes one kind of call on one data file fail while it lives, through the preloaded fault
 // library: `op` is "read", "write", "sync", "fstat" or "lock", or several joined by commas;
@@ -16,6 +28,8 @@ class InjectedFault {
 public:
     InjectedFault(const QString& fileName, const char* op, int after = 0, const char* mode = "eio",
                   int times = -1);
+    InjectedFault(const QString& fileName, const WriteFault& fault)
+        : InjectedFault(fileName, fault.op, 0, fault.mode, fault.times) {}
     ~InjectedFault();
     InjectedFault(const InjectedFault&) = delete;
     InjectedFault& operator=(const InjectedFault&) = delete;
