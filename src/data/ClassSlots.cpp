@@ -24,7 +24,8 @@ bool ClassSlots::load(DataFiles& data, int grade, int cls) {
     clear();
     if (grade < 1 || grade > 6 || cls < 1 || cls > 6) return false;
     // Whole records only: a trailing partial record is not read.
-    const std::optional<QByteArray> file = data.readWholeRecords(FileNo::classFile(grade, cls));
+    const std::optional<QByteArray> file =
+        data.readWholeRecords(FileNo::classFile(grade, cls), Slots);
     if (!file) return false;
     const int fileRecords = int(file->size() / PupilRecord::Size);
     for (int r = 1; r <= fileRecords && r <= Slots; ++r) {

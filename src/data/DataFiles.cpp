@@ -79,11 +79,14 @@ QString DataFiles::path(const QString& fileName) const {
 }
 
 namespace {
-// Opens a record file for reading and writing, creating it when missing.
+// Opens a record file for reading and writing, creating it when missing. A link in its place
+// is refused, dangling or not: through it a record would be read from, written to or created
+// in a file outside the data folder. The folder itself may be a link the administrator set.
 int openRecordFile(const QString& path) {
     int fd;
     do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                    0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -101,8 +104,40 @@ bool readExactly(int fd, char* into, qint64 length, qint64 pos) {
     return true;
 }
 
+std::optional<QByteArray> bytesAt(int fd, qint64 pos, qint64 length) {
+    QByteArray bytes(std::max<qint64>(length, 0), '\0');
+    if (!readExactly(fd, bytes.data(), bytes.size(), pos)) return std::nullopt;
+    return bytes;
+}
+
+bool writeExactly(int fd, const QByteArray& data, qint64 pos) {
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n =
+            ::pwrite(fd, data.constData() + done, size_t(data.size() - done), off_t(pos + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+bool syncData(int fd) {
+    int rc;
+    do {
+        rc = ::fdatasync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
 bool sameFile(const struct stat& a, dev_t device, ino_t inode) {
     return a.st_dev == device && a.st_ino == inode;
+}
+
+// Whether the path names the very file held open; a link put in its place does not.
+bool stillAtPath(const QString& path, dev_t device, ino_t inode) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && sameFile(st, device, inode);
 }
 }  // namespace
 
@@ -144,10 +179,7 @@ DataFiles::OpenFile* DataFiles::current(int fileNo) {
     if (!f) return nullptr;
     // A file deleted or replaced (a backup restored over it) while this copy runs: what is
     // written to the old one would vanish with it, so the file at the path is opened anew.
-    struct stat st;
-    if (::stat(QFile::encodeName(f->path).constData(), &st) == 0 &&
-        sameFile(st, f->device, f->inode))
-        return f;
+    if (stillAtPath(f->path, f->device, f->inode)) return f;
     return reopen(*f) ? f : nullptr;
 }
 
@@ -173,13 +205,11 @@ DataFiles::OpenFile* DataFiles::lockCurrent(int fileNo, qint64 start, qint64 len
         do {
             rc = ::fcntl(f->fd, F_OFD_SETLKW, &lock);
         } while (rc != 0 && errno == EINTR);
-        // A file system that has no byte-range locks at all cannot give one: the program
-        // still works there, as a single copy would.
-        if (rc != 0 && errno != EINVAL && errno != EOPNOTSUPP) return nullptr;
-        struct stat st;
-        if (::stat(QFile::encodeName(f->path).constData(), &st) == 0 &&
-            sameFile(st, f->device, f->inode))
-            return f;
+        // A file system without byte-range locks, and a share whose lock service is missing
+        // (ENOLCK), cannot give one: the program works there unlocked, as a single copy
+        // would, the same rule for both (the README tells the administrator).
+        if (rc != 0 && errno != EINVAL && errno != EOPNOTSUPP && errno != ENOLCK) return nullptr;
+        if (stillAtPath(f->path, f->device, f->inode)) return f;
         unlock(*f, start, length);
     }
     return nullptr;
@@ -201,60 +231,77 @@ std::optional<QString> DataFiles::openDataFiles() {
     };
     if (auto e = open(FileNo::OutsideList, QStringLiteral("tlab.mdb"), OutsidePupilRecord::Size))
         return e;
-    if (auto e = open(FileNo::Staging, QStringLiteral("msand.mdb"), PupilRecord::Size)) return e;
-    stagingCount_ = recordCount(FileNo::Staging);
+    // A file whose length cannot be had is no more usable than one that cannot be opened.
+    auto count = [&](int no, const QString& name, int& into) -> std::optional<QString> {
+        const std::optional<int> n = recordCount(no);
+        if (!n) return name;
+        into = *n;
+        return std::nullopt;
+    };
+    const QString staging = QStringLiteral("msand.mdb");
+    if (auto e = open(FileNo::Staging, staging, PupilRecord::Size)) return e;
+    if (auto e = count(FileNo::Staging, staging, stagingCount_)) return e;
     for (int g = 1; g <= 6; ++g) {
         for (int c = 1; c <= 6; ++c) {
-            if (auto e = open(FileNo::classFile(g, c), classFileName(g, c), PupilRecord::Size))
-                return e;
-            classCount_[g - 1][c - 1] = recordCount(FileNo::classFile(g, c));
+            const QString name = classFileName(g, c);
+            if (auto e = open(FileNo::classFile(g, c), name, PupilRecord::Size)) return e;
+            if (auto e = count(FileNo::classFile(g, c), name, classCount_[g - 1][c - 1])) return e;
         }
     }
     for (const auto& cat : kCatalogs) {
-        if (auto e = open(cat.fileNo, QString::fromUtf8(cat.name), SkillRecord::Size)) return e;
-        skillCount_[cat.grade] = recordCount(cat.fileNo);
+        const QString name = QString::fromUtf8(cat.name);
+        if (auto e = open(cat.fileNo, name, SkillRecord::Size)) return e;
+        if (auto e = count(cat.fileNo, name, skillCount_[cat.grade])) return e;
     }
     return std::nullopt;
 }
 
-std::optional<QByteArray> DataFiles::readAt(const OpenFile& f, int recordNumber) const {
-    const qint64 pos = qint64(recordNumber - 1) * f.recordLength;
-    const std::optional<qint64> fileSize = size(f);
-    if (!fileSize) return std::nullopt;
-    QByteArray bytes(f.recordLength, '\0');
-    // Only the part past the end of the file reads as zeros. A failed read gives nothing: zeros
-    // in place of a record that cannot be known would be written back as a pupil.
-    const qint64 there = std::clamp<qint64>(*fileSize - pos, 0, f.recordLength);
-    if (!readExactly(f.fd, bytes.data(), there, pos)) return std::nullopt;
-    return bytes;
-}
-
-bool DataFiles::writeAt(const OpenFile& f, int recordNumber, const QByteArray& bytes) const {
-    const qint64 pos = qint64(recordNumber - 1) * f.recordLength;
-    const std::optional<qint64> fileSize = size(f);
-    if (!fileSize) return false;
-    QByteArray data = bytes.left(f.recordLength);
+RecordStatus DataFiles::writeAt(const OpenFile& f, qint64 fileSize, qint64 pos,
+                                const QByteArray& record, const QByteArray& old,
+                                std::optional<QByteArray>* held) const {
+    QByteArray data = record.left(f.recordLength);
     data.append(QByteArray(f.recordLength - data.size(), '\0'));
-    qint64 from = pos;
-    if (pos > *fileSize) {
-        // The gap reads as all-zero records, whatever the file system would leave there.
-        data.prepend(QByteArray(pos - *fileSize, '\0'));
-        from = *fileSize;
-    }
-    qint64 done = 0;
-    while (done < data.size()) {
-        const ssize_t n =
-            ::pwrite(f.fd, data.constData() + done, size_t(data.size() - done), off_t(from + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += n;
-    }
+    // Past the end, the gap reads as all-zero records, whatever the file system would leave.
+    const qint64 from = std::min(pos, fileSize);
+    data.prepend(QByteArray(pos - from, '\0'));
+    const qint64 end = from + data.size();
+    const auto hold = [&](const std::optional<QByteArray>& bytes) {
+        if (held) *held = bytes;
+    };
     // The pupil is told an answer is kept only once it would survive a power cut.
-    int rc;
-    do {
-        rc = ::fdatasync(f.fd);
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0;
+    if (writeExactly(f.fd, data, from) && syncData(f.fd)) {
+        hold(record.left(f.recordLength));
+        return RecordStatus::Done;
+    }
+    // A failed write or sync may have left the new bytes, or part of them, in the file: the
+    // old ones go back (and the old length, when the write went past it), so that "not saved"
+    // is true and a retry does not count the change twice.
+    const auto oldRecord = [&] {
+        return old.mid(pos - from).leftJustified(f.recordLength, '\0', true);
+    };
+    if (writeExactly(f.fd, old, from) &&
+        (end <= fileSize || ::ftruncate(f.fd, off_t(fileSize)) == 0) && syncData(f.fd)) {
+        hold(oldRecord());
+        return RecordStatus::WriteFailed;
+    }
+    // The old bytes could not be put back for certain: what the file holds now decides.
+    const std::optional<qint64> nowSize = size(f);
+    const std::optional<QByteArray> now =
+        nowSize ? bytesAt(f.fd, from, std::min(*nowSize, end) - from) : std::nullopt;
+    if (!now) {
+        hold(std::nullopt);
+        return RecordStatus::Unrestored;
+    }
+    if (*nowSize == fileSize && *now == old) {
+        hold(oldRecord());
+        return RecordStatus::WriteFailed;
+    }
+    if (*now == data) {
+        hold(record.left(f.recordLength));
+        return RecordStatus::Unconfirmed;
+    }
+    hold(now->mid(pos - from).leftJustified(f.recordLength, '\0', true));
+    return RecordStatus::Unrestored;
 }
 
 std::optional<QByteArray> DataFiles::readRaw(int fileNo, int recordNumber) {
@@ -263,47 +310,72 @@ std::optional<QByteArray> DataFiles::readRaw(int fileNo, int recordNumber) {
     const qint64 start = qint64(recordNumber - 1) * known->recordLength;
     const OpenFile* f = lockCurrent(fileNo, start, known->recordLength, false);
     if (!f) return std::nullopt;
-    std::optional<QByteArray> bytes = readAt(*f, recordNumber);
+    std::optional<QByteArray> bytes;
+    // The length is taken under the lock: no copy can cut the file between it and the read.
+    const std::optional<qint64> fileSize = size(*f);
+    if (fileSize && start < *fileSize) {
+        // A trailing partial record reads as what is there, then zeros.
+        const qint64 there = std::min<qint64>(*fileSize - start, f->recordLength);
+        bytes = bytesAt(f->fd, start, there);
+        if (bytes) bytes->append(QByteArray(f->recordLength - there, '\0'));
+    }
     unlock(*f, start, f->recordLength);
     return bytes;
 }
 
-std::optional<QByteArray> DataFiles::readWholeRecords(int fileNo) {
+std::optional<QByteArray> DataFiles::readWholeRecords(int fileNo, int maxRecords) {
     // The whole file locked for reading: no record is caught half written by another copy.
     const OpenFile* f = lockCurrent(fileNo, 0, 0, false);
     if (!f) return std::nullopt;
     std::optional<QByteArray> bytes;
     if (const std::optional<qint64> fileSize = size(*f)) {
-        QByteArray all(*fileSize / f->recordLength * f->recordLength, '\0');
+        const qint64 records = std::min<qint64>(*fileSize / f->recordLength, maxRecords);
         // A short read is a failure too: a half-read class is no class.
-        if (readExactly(f->fd, all.data(), all.size(), 0)) bytes = all;
+        bytes = bytesAt(f->fd, 0, records * f->recordLength);
     }
     unlock(*f, 0, 0);
     return bytes;
 }
 
-bool DataFiles::writeRaw(int fileNo, int recordNumber, const QByteArray& bytes) {
+RecordStatus DataFiles::writeRaw(int fileNo, int recordNumber, const QByteArray& bytes) {
     const OpenFile* known = find(fileNo);
-    if (!known || recordNumber < 1) return false;
-    const qint64 start = qint64(recordNumber - 1) * known->recordLength;
-    const OpenFile* f = lockCurrent(fileNo, start, known->recordLength, true);
-    if (!f) return false;
-    const bool written = writeAt(*f, recordNumber, bytes);
-    unlock(*f, start, f->recordLength);
-    return written;
+    if (!known || recordNumber < 1) return RecordStatus::ReadFailed;
+    // The whole file: a write past the end that fails cuts the file back to its old length,
+    // which must be nobody else's meanwhile.
+    const OpenFile* f = lockCurrent(fileNo, 0, 0, true);
+    if (!f) return RecordStatus::ReadFailed;
+    RecordStatus status = RecordStatus::ReadFailed;
+    const qint64 pos = qint64(recordNumber - 1) * f->recordLength;
+    if (const std::optional<qint64> fileSize = size(*f)) {
+        const qint64 from = std::min(pos, *fileSize);
+        const qint64 to = std::min(pos + f->recordLength, *fileSize);
+        if (const std::optional<QByteArray> old = bytesAt(f->fd, from, to - from))
+            status = writeAt(*f, *fileSize, pos, bytes, *old, nullptr);
+    }
+    unlock(*f, 0, 0);
+    return status;
 }
 
 RecordStatus DataFiles::changeRaw(int fileNo, int recordNumber,
-                                  const std::function<void(QByteArray&)>& change) {
+                                  const std::function<void(QByteArray&)>& change,
+                                  std::optional<QByteArray>* held) {
+    if (held) held->reset();
     const OpenFile* known = find(fileNo);
     if (!known || recordNumber < 1) return RecordStatus::ReadFailed;
     const qint64 start = qint64(recordNumber - 1) * known->recordLength;
     const OpenFile* f = lockCurrent(fileNo, start, known->recordLength, true);
     if (!f) return RecordStatus::ReadFailed;
     RecordStatus status = RecordStatus::ReadFailed;
-    if (std::optional<QByteArray> bytes = readAt(*f, recordNumber)) {
-        change(*bytes);
-        status = writeAt(*f, recordNumber, *bytes) ? RecordStatus::Done : RecordStatus::WriteFailed;
+    // Length and record are both taken under the lock. A record not wholly in the file (one
+    // cut off by a shorter file restored meanwhile) is nobody's: changing it would write a
+    // blank pupil holding only this change.
+    const std::optional<qint64> fileSize = size(*f);
+    if (fileSize && start + f->recordLength <= *fileSize) {
+        if (const std::optional<QByteArray> old = bytesAt(f->fd, start, f->recordLength)) {
+            QByteArray bytes = *old;
+            change(bytes);
+            status = writeAt(*f, *fileSize, start, bytes, *old, held);
+        }
     }
     unlock(*f, start, f->recordLength);
     return status;
@@ -318,26 +390,30 @@ RecordStatus DataFiles::appendRaw(
     if (const std::optional<qint64> fileSize = size(*f)) {
         // After the last whole record: a damaged tail is overwritten, never listed as a pupil.
         const int count = int(*fileSize / f->recordLength);
-        if (const std::optional<QByteArray> record = build(count))
-            status =
-                writeAt(*f, count + 1, *record) ? RecordStatus::Done : RecordStatus::WriteFailed;
-        else
-            status = RecordStatus::Refused;
+        const qint64 pos = qint64(count) * f->recordLength;
+        if (const std::optional<QByteArray> tail = bytesAt(f->fd, pos, *fileSize - pos)) {
+            if (const std::optional<QByteArray> record = build(count))
+                status = writeAt(*f, *fileSize, pos, *record, *tail, nullptr);
+            else
+                status = RecordStatus::Refused;
+        }
     }
     unlock(*f, 0, 0);
     return status;
 }
 
-int DataFiles::recordCount(int fileNo) {
+std::optional<int> DataFiles::recordCount(int fileNo) {
     const OpenFile* f = current(fileNo);
     const std::optional<qint64> n = f ? size(*f) : std::nullopt;
-    return n ? int(std::nearbyint(double(*n) / f->recordLength)) : 0;
+    if (!n) return std::nullopt;
+    return int(std::nearbyint(double(*n) / f->recordLength));
 }
 
-int DataFiles::wholeRecordCount(int fileNo) {
+std::optional<int> DataFiles::wholeRecordCount(int fileNo) {
     const OpenFile* f = current(fileNo);
     const std::optional<qint64> n = f ? size(*f) : std::nullopt;
-    return n ? int(*n / f->recordLength) : 0;
+    if (!n) return std::nullopt;
+    return int(*n / f->recordLength);
 }
 
 int DataFiles::catalogFileNumber(int grade) {

@@ -36,8 +36,23 @@ struct HijriParts {
 };
 HijriParts splitTodayText(const QString& todayText);
 
-// How a read-modify-write of a record ended.
-enum class RecordStatus { Done, ReadFailed, WriteFailed, Refused };
+// How a record action ended, told as what the file now holds.
+enum class RecordStatus {
+    // The change is in the file and has reached the disk.
+    Done,
+    // The record could not be read (or lies past the file's end): nothing was written.
+    ReadFailed,
+    // The write or its sync failed, and the old bytes are back in the file: nothing changed.
+    WriteFailed,
+    // The caller refused the change: nothing was written.
+    Refused,
+    // The write or its sync failed and the old bytes could not be put back, but the file
+    // holds the change: it counts as made, though the disk did not confirm it.
+    Unconfirmed,
+    // The write or its sync failed, the old bytes could not be put back, and the file holds
+    // neither the old record nor the new one (or cannot be read back).
+    Unrestored,
+};
 
 // The data layer: every record file of the program, open for the whole run under
 // fixed file numbers, plus the counts taken at start-up and the shared values.
@@ -64,17 +79,23 @@ public:
     bool isOpen(int fileNo) const;
 
     // Whole-record access by file number and 1-based record number.
-    // Bytes past the end of the file read as zeros; a read that fails (an I/O error, or the
-    // end found short of the file's own length) gives nothing, never a record of zeros.
-    // Writing past the end fills the gap with zeros; a write counts as done only once the
-    // data has reached the disk.
+    // A record that begins at or past the end of the file cannot be read: it is nobody's (a
+    // class file may have been put back shorter by a restored backup meanwhile). The part of
+    // a trailing partial record past the end reads as zeros. A read that fails (an I/O error,
+    // or the end found short of the file's own length) gives nothing, never a record of zeros.
     std::optional<QByteArray> readRaw(int fileNo, int recordNumber);
-    bool writeRaw(int fileNo, int recordNumber, const QByteArray& bytes);
+    // Writing past the end fills the gap with zeros; a write counts as done only once the data
+    // has reached the disk, and one that fails puts the old bytes back (see RecordStatus). The
+    // whole file is held locked, for the old length may have to be put back.
+    RecordStatus writeRaw(int fileNo, int recordNumber, const QByteArray& bytes);
 
     // One read-modify-write of a record, the record held locked against every other copy of
-    // the program (on this machine or another) from the read to the end of the write.
+    // the program (on this machine or another) from the read to the end of the write. Only a
+    // record wholly inside the file is changed: one past its end is refused as unreadable.
+    // `held`, when given, receives the record as the file holds it afterwards, when known.
     RecordStatus changeRaw(int fileNo, int recordNumber,
-                           const std::function<void(QByteArray&)>& change);
+                           const std::function<void(QByteArray&)>& change,
+                           std::optional<QByteArray>* held = nullptr);
     // Adds a record after the last whole record, the file held locked from counting to
     // writing, so two copies adding at once each get their own place. `build` gets the number
     // of whole records and gives the new record, or nothing to add none (RecordStatus::Refused).
@@ -90,20 +111,28 @@ public:
         return r;
     }
     template <class R>
-    bool write(int fileNo, int recordNumber, const R& r) {
+    RecordStatus write(int fileNo, int recordNumber, const R& r) {
         return writeRaw(fileNo, recordNumber, r.bytes());
     }
-    // `written`, when given, receives the record as written.
+    // `held`, when given, receives the record as the file holds it afterwards, when known.
     template <class R>
     RecordStatus change(int fileNo, int recordNumber, const std::function<void(R&)>& change,
-                        R* written = nullptr) {
-        return changeRaw(fileNo, recordNumber, [&](QByteArray& bytes) {
-            R r;
-            r.setBytes(bytes);
-            change(r);
-            bytes = r.bytes();
-            if (written) *written = r;
-        });
+                        std::optional<R>* held = nullptr) {
+        std::optional<QByteArray> bytesHeld;
+        const RecordStatus status = changeRaw(
+            fileNo, recordNumber,
+            [&](QByteArray& bytes) {
+                R r;
+                r.setBytes(bytes);
+                change(r);
+                bytes = r.bytes();
+            },
+            &bytesHeld);
+        if (held) {
+            held->reset();
+            if (bytesHeld) held->emplace().setBytes(*bytesHeld);
+        }
+        return status;
     }
     template <class R>
     RecordStatus append(int fileNo, const std::function<std::optional<R>(int count)>& build) {
@@ -116,15 +145,19 @@ public:
     std::optional<PupilRecord> readPupil(int fileNo, int rec) {
         return read<PupilRecord>(fileNo, rec);
     }
-    bool writePupil(int fileNo, int rec, const PupilRecord& r) { return write(fileNo, rec, r); }
+    RecordStatus writePupil(int fileNo, int rec, const PupilRecord& r) {
+        return write(fileNo, rec, r);
+    }
     RecordStatus changePupil(int fileNo, int rec, const std::function<void(PupilRecord&)>& f,
-                             PupilRecord* written = nullptr) {
-        return change<PupilRecord>(fileNo, rec, f, written);
+                             std::optional<PupilRecord>* held = nullptr) {
+        return change<PupilRecord>(fileNo, rec, f, held);
     }
     std::optional<SkillRecord> readSkill(int fileNo, int rec) {
         return read<SkillRecord>(fileNo, rec);
     }
-    bool writeSkill(int fileNo, int rec, const SkillRecord& r) { return write(fileNo, rec, r); }
+    bool writeSkill(int fileNo, int rec, const SkillRecord& r) {
+        return write(fileNo, rec, r) == RecordStatus::Done;
+    }
     // For lists only: a skill's wording and a pupil's full name, empty when the record cannot
     // be read. Nothing shown this way is ever written back.
     QString skillText(int fileNo, int rec) {
@@ -136,15 +169,17 @@ public:
         return r ? r->fullName() : QString();
     }
 
-    // The whole records a file holds, read with one call (a trailing partial record left
-    // out), for a view that shows a whole file at once: on a network share every call is a
-    // round trip. Nothing when the file is not open or cannot be read.
-    std::optional<QByteArray> readWholeRecords(int fileNo);
+    // The first whole records a file holds, at most `maxRecords` of them, read with one call
+    // (a trailing partial record left out), for a view that shows a whole class at once: on a
+    // network share every call is a round trip, and a file of any length costs no more than
+    // the records the view can show. Nothing when the file is not open or cannot be read.
+    std::optional<QByteArray> readWholeRecords(int fileNo, int maxRecords);
 
-    // Record count from the file's current length, halves rounded to even.
-    int recordCount(int fileNo);
-    // Number of whole records in the file (a trailing partial record not counted).
-    int wholeRecordCount(int fileNo);
+    // Record count from the file's current length, halves rounded to even; nothing when the
+    // length cannot be had (never a count of 0 that would pass for an empty file).
+    std::optional<int> recordCount(int fileNo);
+    // Number of whole records in the file (a trailing partial record not counted), or nothing.
+    std::optional<int> wholeRecordCount(int fileNo);
 
     // Catalogs by grade (2..6); 0 for a grade without a catalog.
     static int catalogFileNumber(int grade);
@@ -183,8 +218,11 @@ private:
     OpenFile* current(int fileNo);
     bool reopen(OpenFile& f);
     std::optional<qint64> size(const OpenFile& f) const;
-    std::optional<QByteArray> readAt(const OpenFile& f, int recordNumber) const;
-    bool writeAt(const OpenFile& f, int recordNumber, const QByteArray& bytes) const;
+    // Writes `record` at byte `pos` of a file `fileSize` long, whose bytes from
+    // min(pos, fileSize) to the end of the record's place, as far as the file went, were
+    // `old`; see RecordStatus for how it can end. `held`: the record as the file then holds it.
+    RecordStatus writeAt(const OpenFile& f, qint64 fileSize, qint64 pos, const QByteArray& record,
+                         const QByteArray& old, std::optional<QByteArray>* held) const;
     // Locks a byte range of the current file (0 length: the whole file); gives the file,
     // null when it cannot be had.
     OpenFile* lockCurrent(int fileNo, qint64 start, qint64 length, bool exclusive);

@@ -5,6 +5,8 @@
 
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
+#include "platform/Platform.h"
+#include "ui/RecordMessages.h"
 
 namespace melvarin {
 
@@ -18,9 +20,14 @@ void showClassNames(const QComboBox* grade, const QComboBox* cls, QListWidget* n
     if (!chosen.chosen()) return;
     DataFiles& data = dataFiles();
     const int fileNo = FileNo::classFile(chosen.grade, chosen.cls);
-    const int count = data.recordCount(fileNo);
+    const std::optional<int> count = data.recordCount(fileNo);
     names->clear();
-    for (int r = 1; r <= count; ++r) names->addItem(data.pupilName(fileNo, r));
+    if (!count) {
+        // Not an empty class: a class whose length cannot be had.
+        platform().message(names->window(), Messages::readFailed());
+        return;
+    }
+    for (int r = 1; r <= *count; ++r) names->addItem(data.pupilName(fileNo, r));
 }
 
 }  // namespace melvarin

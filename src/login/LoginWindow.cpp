@@ -100,8 +100,13 @@ void LoginWindow::listClass() {
     recordNumbers_.clear();
     DataFiles& data = dataFiles();
     // Whole records only: a damaged file's trailing part is no pupil.
-    const int count = data.wholeRecordCount(fileNo);
-    for (int r = 1; r <= count; ++r) {
+    const std::optional<int> count = data.wholeRecordCount(fileNo);
+    if (!count) {
+        // Not an empty class: a class whose length cannot be had.
+        platform().message(this, Messages::readFailed());
+        return;
+    }
+    for (int r = 1; r <= *count; ++r) {
         if (recordNumbers_.size() > 50) {
             platform().message(this, QString::number(recordNumbers_.size()));
             break;

@@ -20,7 +20,9 @@ constexpr OldFormatExport kExports[] = {
 RecordStatus markNameParts(DataFiles& data, int grade, int cls) {
     const int fileNo = FileNo::classFile(grade, cls);
     // Whole records only, so a damaged file's trailing part is left as it is.
-    for (int r = 1; r <= data.wholeRecordCount(fileNo); ++r) {
+    const std::optional<int> count = data.wholeRecordCount(fileNo);
+    if (!count) return RecordStatus::ReadFailed;
+    for (int r = 1; r <= *count; ++r) {
         const QString mark = QStringLiteral("= %1 =").arg(r);
         const RecordStatus status = data.changePupil(fileNo, r, [&mark](PupilRecord& pupil) {
             pupil.setText(1, mark);
@@ -42,7 +44,7 @@ std::optional<ExportFailure> exportOldFormat(DataFiles& data) {
         for (int r = 1; r <= data.classCount(e.grade, e.cls); ++r) {
             const std::optional<PupilRecord> pupil = data.readPupil(classFile, r);
             if (!pupil) return ExportFailure{DataFiles::classFileName(e.grade, e.cls), false, true};
-            if (!data.write(e.fileNo, r, OldPupilRecord::fromPupil(*pupil)))
+            if (data.write(e.fileNo, r, OldPupilRecord::fromPupil(*pupil)) != RecordStatus::Done)
                 return ExportFailure{QString::fromLatin1(e.fileName), false};
         }
     }

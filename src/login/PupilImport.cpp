@@ -6,14 +6,24 @@
 
 namespace melvarin {
 
-Distribution distributeStaging(DataFiles& data, int count) {
+namespace {
+const QString kStagingFile = QStringLiteral("msand.mdb");
+const QString kOutsideList = QStringLiteral("tlab.mdb");
+
+bool inFile(RecordStatus status) {
+    return status == RecordStatus::Done || status == RecordStatus::Unconfirmed;
+}
+}  // namespace
+
+ImportStep distributeStaging(DataFiles& data, int count) {
     int placed[6][6] = {};
-    Distribution d;
+    ImportStep step;
     for (int r = 1; r <= count; ++r) {
         const std::optional<PupilRecord> read = data.readPupil(FileNo::Staging, r);
         if (!read) {
-            d.status = RecordStatus::ReadFailed;
-            return d;
+            step.status = RecordStatus::ReadFailed;
+            step.fileName = kStagingFile;
+            return step;
         }
         const PupilRecord& pupil = *read;
         const int g = wholeOneToSix(pupil.text(5));
@@ -21,26 +31,51 @@ Distribution distributeStaging(DataFiles& data, int count) {
         if (g == 0 || c == 0) continue;
         int& n = placed[g - 1][c - 1];
         if (n >= kPupilSlots) {
-            ++d.leftOut;
+            ++step.leftOut;
             continue;
         }
-        if (!data.writePupil(FileNo::classFile(g, c), n + 1, pupil)) {
-            d.status = RecordStatus::WriteFailed;
-            return d;
+        const RecordStatus written = data.writePupil(FileNo::classFile(g, c), n + 1, pupil);
+        if (inFile(written)) {
+            ++n;
+            ++step.count;
         }
-        ++n;
-        ++d.placed;
+        if (written != RecordStatus::Done) {
+            step.status = written;
+            step.fileName = DataFiles::classFileName(g, c);
+            return step;
+        }
     }
-    return d;
+    return step;
 }
 
-RecordStatus stageOutsidePupils(DataFiles& data, int& count) {
-    const int n = data.recordCount(FileNo::OutsideList);
+ImportStep stageRecords(DataFiles& data, int count, const QString& source,
+                        const std::function<std::optional<PupilRecord>(int i)>& record) {
+    ImportStep step;
+    for (int i = 1; i <= count; ++i) {
+        const std::optional<PupilRecord> pupil = record(i);
+        if (!pupil) {
+            step.status = RecordStatus::ReadFailed;
+            step.fileName = source;
+            return step;
+        }
+        const RecordStatus written = data.writePupil(FileNo::Staging, i, *pupil);
+        if (inFile(written)) step.count = i;
+        if (written != RecordStatus::Done) {
+            step.status = written;
+            step.fileName = kStagingFile;
+            return step;
+        }
+    }
+    return step;
+}
+
+ImportStep stageOutsidePupils(DataFiles& data) {
+    const std::optional<int> n = data.recordCount(FileNo::OutsideList);
+    if (!n) return ImportStep{RecordStatus::ReadFailed, kOutsideList};
     const QString password = data.codes().defaultPassword;
-    count = 0;
-    for (int i = 1; i <= n; ++i) {
+    return stageRecords(data, *n, kOutsideList, [&](int i) -> std::optional<PupilRecord> {
         const auto read = data.read<OutsidePupilRecord>(FileNo::OutsideList, i);
-        if (!read) return RecordStatus::ReadFailed;
+        if (!read) return std::nullopt;
         const OutsidePupilRecord& outside = *read;
         PupilRecord pupil;
         // The outside name is taken whole, byte for byte, as the other system wrote it.
@@ -49,10 +84,8 @@ RecordStatus stageOutsidePupils(DataFiles& data, int& count) {
         pupil.setText(6, QString::number(outside.classNumber()));
         pupil.setPassword(password);
         pupil.setRecNumber(i);
-        if (!data.writePupil(FileNo::Staging, i, pupil)) return RecordStatus::WriteFailed;
-        count = i;
-    }
-    return RecordStatus::Done;
+        return pupil;
+    });
 }
 
 PupilRecord stagingRecordFromRow(const QStringList& fields, int row,

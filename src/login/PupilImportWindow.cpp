@@ -51,9 +51,9 @@ void PupilImportWindow::showClassNames() {
 }
 
 void PupilImportWindow::importOutsidePupils() {
-    int staged = 0;
-    if (!recordSaved(this, stageOutsidePupils(dataFiles(), staged))) return;
-    distribute(staged);
+    const ImportStep staged = stageOutsidePupils(dataFiles());
+    if (stopped(staged, false)) return;
+    distribute(staged.count);
 }
 
 void PupilImportWindow::importFromAccess() {
@@ -65,14 +65,11 @@ void PupilImportWindow::importFromAccess() {
     }
     DataFiles& data = dataFiles();
     const int count = int(std::min<qsizetype>(rows->size(), kMaxAdminRows));
-    for (int row = 1; row <= count; ++row) {
-        const PupilRecord pupil =
-            stagingRecordFromRow(rows->at(row - 1), row, data.codes().defaultPassword);
-        if (!data.writePupil(FileNo::Staging, row, pupil)) {
-            platform().message(this, Messages::writeFailed());
-            return;
-        }
-    }
+    const ImportStep staged = stageRecords(data, count, database_->databaseName(), [&](int row) {
+        return std::optional<PupilRecord>(
+            stagingRecordFromRow(rows->at(row - 1), row, data.codes().defaultPassword));
+    });
+    if (stopped(staged, false)) return;
     distribute(count);
 }
 
@@ -81,10 +78,19 @@ void PupilImportWindow::distribute(int count) {
     // The distribution covers exactly this import's records, not what earlier imports left
     // in the staging file beyond them.
     data.setStagingCount(count);
-    const Distribution d = distributeStaging(data, data.stagingCount());
-    if (!recordSaved(this, d.status)) return;
-    if (d.leftOut > 0) platform().message(this, Messages::leftOut(d.leftOut));
+    const ImportStep placed = distributeStaging(data, data.stagingCount());
+    if (stopped(placed, true)) return;
+    if (placed.leftOut > 0) platform().message(this, Messages::leftOut(placed.leftOut));
     platform().message(this, QStringLiteral("تم جلب الاسماء"));
+}
+
+bool PupilImportWindow::stopped(const ImportStep& step, bool placing) {
+    if (step.status == RecordStatus::Done) return false;
+    // Pupils already placed are in their class files: the message says so, never that
+    // nothing changed.
+    platform().message(this, Messages::importStopped(step.status, step.fileName,
+                                                     placing ? step.count : 0, placing));
+    return true;
 }
 
 }  // namespace melvarin

@@ -10,6 +10,7 @@ class QPushButton;
 namespace melvarin {
 
 class SchoolAdminDatabase;
+struct ImportStep;
 
 // Fills the class files from the pupil list another school system writes (tlab.mdb): the
 // entries go to the staging file first, then each to the class file of its grade and class.
@@ -34,6 +35,8 @@ public:
 private:
     // Places the `count` staging records just written and tells the outcome.
     void distribute(int count);
+    // Tells what an import step that did not end as planned did to the files; true then.
+    bool stopped(const ImportStep& step, bool placing);
 
     QComboBox* grade_;
     QComboBox* class_;

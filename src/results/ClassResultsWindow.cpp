@@ -223,7 +223,13 @@ void ClassResultsWindow::writeClassResultsPage() {
     ClassResultsPageContent content;
     content.grade = shown_.grade();
     content.cls = shown_.cls();
-    content.rows = dataFiles().wholeRecordCount(shown_.fileNo());
+    const std::optional<int> rows = dataFiles().wholeRecordCount(shown_.fileNo());
+    if (!rows) {
+        // A class whose length cannot be had is not written as an empty one.
+        platform().message(this, Messages::readFailed());
+        return;
+    }
+    content.rows = *rows;
     content.tables = &shown_.tables;
     content.skillTexts = skillTexts_;
     content.lastColumn = copy_.lastPageColumn;

@@ -143,16 +143,21 @@ void ResultsEditorWindow::toggleSkillMastery(int column, int row, bool checkedBe
     const int k = column;
     const int fileNo = shown_.fileNo();
     const bool ticked = box->isChecked();
-    const RecordStatus status = dataFiles().changePupil(fileNo, record, [&](PupilRecord& rec) {
-        // A count already at the 16-bit limit stays there.
-        rec.setStat(k, Stat::Right, ticked ? rec.stat(k, Stat::Right) + 1 : 0);
-    });
-    if (!recordSaved(this, status)) {
-        // The box shows what the file holds.
-        box->setChecked(checkedBefore);
-        return;
-    }
-    shown_.tables.correctFlags[grid::tagNumber(boxes_[0][row])][k] = ticked ? 1 : 0;
+    std::optional<PupilRecord> held;
+    const RecordStatus status = dataFiles().changePupil(
+        fileNo, record,
+        [&](PupilRecord& rec) {
+            // A count already at the 16-bit limit stays there.
+            rec.setStat(k, Stat::Right, ticked ? rec.stat(k, Stat::Right) + 1 : 0);
+        },
+        &held);
+    // The box shows what the file holds: the change, the old count put back, or, when
+    // neither could be made sure of, the record as it was read back.
+    const bool holds = recordSaved(this, status)
+                           ? ticked
+                           : (held ? held->stat(k, Stat::Right) > 0 : checkedBefore);
+    box->setChecked(holds);
+    shown_.tables.correctFlags[grid::tagNumber(boxes_[0][row])][k] = holds ? 1 : 0;
 }
 
 }  // namespace melvarin

@@ -4,20 +4,27 @@
 
 namespace melvarin {
 
-bool recordSaved(QWidget* parent, RecordStatus status) {
+QString recordMessage(RecordStatus status) {
     switch (status) {
         case RecordStatus::Done:
-            return true;
-        case RecordStatus::ReadFailed:
-            platform().message(parent, Messages::readFailed());
-            return false;
-        case RecordStatus::WriteFailed:
-            platform().message(parent, Messages::writeFailed());
-            return false;
         case RecordStatus::Refused:
-            return false;
+            return QString();
+        case RecordStatus::ReadFailed:
+            return Messages::readFailed();
+        case RecordStatus::WriteFailed:
+            return Messages::writeFailed();
+        case RecordStatus::Unconfirmed:
+            return Messages::writeUnconfirmed();
+        case RecordStatus::Unrestored:
+            return Messages::writeUnrestored();
     }
-    return false;
+    return QString();
+}
+
+bool recordSaved(QWidget* parent, RecordStatus status) {
+    const QString message = recordMessage(status);
+    if (!message.isEmpty()) platform().message(parent, message);
+    return status == RecordStatus::Done || status == RecordStatus::Unconfirmed;
 }
 
 }  // namespace melvarin

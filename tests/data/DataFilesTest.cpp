@@ -58,7 +58,8 @@ TEST(RecordAccess, ReadAndWritePastTheEnd) {
                   {TestEnvironment::pupil({"a"}, "1"), TestEnvironment::pupil({"b"}, "2"),
                    TestEnvironment::pupil({"c"}, "3")});
     EXPECT_EQ(env.data->recordCount(52), 3);
-    EXPECT_EQ(env.data->readPupil(52, 5), PupilRecord());
+    // A record past the end is nobody's: it is not given as a blank pupil.
+    EXPECT_EQ(env.data->readPupil(52, 5), std::nullopt);
     EXPECT_EQ(env.fileBytes("sf52.mdb").size(), 3 * 1072);
     env.data->writePupil(52, 4, TestEnvironment::pupil({"d"}, "4"));
     EXPECT_EQ(env.fileBytes("sf52.mdb").size(), 4 * 1072);
@@ -263,10 +264,11 @@ TEST(RecordAccess, WholeRecordsOfAFileAtOnce) {
     for (int i = 0; i < 2 * 1072 + 500; ++i) bytes.append(char(i * 7 % 251));
     env.writeFileBytes(QStringLiteral("sf23.mdb"), bytes);
     // The trailing partial record is left out.
-    EXPECT_EQ(env.data->readWholeRecords(FileNo::classFile(2, 3)), bytes.left(2 * 1072));
-    EXPECT_EQ(env.data->readWholeRecords(FileNo::classFile(2, 4)), QByteArray());
+    EXPECT_EQ(env.data->readWholeRecords(FileNo::classFile(2, 3), kPupilSlots),
+              bytes.left(2 * 1072));
+    EXPECT_EQ(env.data->readWholeRecords(FileNo::classFile(2, 4), kPupilSlots), QByteArray());
     // A file that is not open cannot be read: that is said, not given as an empty class.
-    EXPECT_EQ(env.data->readWholeRecords(99), std::nullopt);
+    EXPECT_EQ(env.data->readWholeRecords(99, kPupilSlots), std::nullopt);
     TestEnvironment closed(false);
     ClassSlots table;
     EXPECT_FALSE(table.load(*closed.data, 2, 3));

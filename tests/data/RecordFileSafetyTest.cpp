@@ -44,7 +44,7 @@ TEST(RecordFile, AFailedReadGivesNoRecordAndChangesNothing) {
         {
             InjectedFault fault("sf52.mdb", "read", 0, row.mode);
             EXPECT_FALSE(env.data->readPupil(52, 2).has_value()) << row.name;
-            EXPECT_FALSE(env.data->readWholeRecords(52).has_value()) << row.name;
+            EXPECT_FALSE(env.data->readWholeRecords(52, kPupilSlots).has_value()) << row.name;
             EXPECT_EQ(env.data->changePupil(52, 2, [&](PupilRecord&) { changed = true; }),
                       RecordStatus::ReadFailed)
                 << row.name;
@@ -54,10 +54,11 @@ TEST(RecordFile, AFailedReadGivesNoRecordAndChangesNothing) {
     }
 }
 
-TEST(RecordFile, OnlyAReadPastTheEndGivesZeros) {
+TEST(RecordFile, OnlyTheMissingPartOfATrailingRecordReadsAsZeros) {
     TestEnvironment env;
     env.writeFileBytes("sf52.mdb", filled('a') + QByteArray(600, 'x'));
-    EXPECT_EQ(env.data->readRaw(52, 3), QByteArray(kRecord, '\0'));
+    // A record wholly past the end is nobody's, not a record of zeros.
+    EXPECT_EQ(env.data->readRaw(52, 3), std::nullopt);
     // The damaged tail reads as what is there, then zeros where the file ends.
     EXPECT_EQ(env.data->readRaw(52, 2), QByteArray(600, 'x') + QByteArray(kRecord - 600, '\0'));
     EXPECT_EQ(env.fileBytes("sf52.mdb").size(), kRecord + 600);
@@ -78,7 +79,7 @@ TEST(RecordFile, AWriteCountsAsDoneOnlyOnceItIsOnTheDisk) {
         TestEnvironment env;
         env.writeFileBytes("sf52.mdb", filled('a'));
         InjectedFault fault("sf52.mdb", row.op, 0, row.mode);
-        EXPECT_FALSE(env.data->writeRaw(52, 1, filled('c'))) << row.name;
+        EXPECT_EQ(env.data->writeRaw(52, 1, filled('c')), RecordStatus::WriteFailed) << row.name;
         EXPECT_EQ(env.data->changePupil(52, 1, [](PupilRecord& r) { r.setRecNumber(7); }),
                   RecordStatus::WriteFailed)
             << row.name;
@@ -89,8 +90,9 @@ TEST(RecordFile, EveryWriteIsSyncedToTheDiskUnderTheRecordsLock) {
     TestEnvironment env;
     env.writeFileBytes("sf52.mdb", filled('a'));
     FileTrace trace("sf52.mdb");
-    ASSERT_TRUE(env.data->writeRaw(52, 1, filled('b')));
-    EXPECT_EQ(trace.calls(), "LWSU");
+    ASSERT_EQ(env.data->writeRaw(52, 1, filled('b')), RecordStatus::Done);
+    // The bytes it replaces are read first, to be put back should the write fail.
+    EXPECT_EQ(trace.calls(), "LRWSU");
     trace.clear();
     ASSERT_EQ(env.data->changePupil(52, 1, [](PupilRecord& r) { r.setRecNumber(7); }),
               RecordStatus::Done);
@@ -121,9 +123,16 @@ TEST(RecordFile, AFileReplacedUnderARunningCopyIsOpenedAgain) {
         } else {
             ASSERT_TRUE(QFile::remove(env.path("sf52.mdb")));
         }
-        ASSERT_EQ(env.data->changePupil(52, 2, [](PupilRecord& r) { r.setRecNumber(9); }),
-                  RecordStatus::Done)
-            << row.name;
+        const RecordStatus status =
+            env.data->changePupil(52, 2, [](PupilRecord& r) { r.setRecNumber(9); });
+        if (!row.restoreCopy) {
+            // The new, empty file holds no record 2 to change: none is made up of zeros.
+            EXPECT_EQ(status, RecordStatus::ReadFailed);
+            EXPECT_EQ(env.fileBytes("sf52.mdb"), QByteArray()) << row.name;
+            EXPECT_EQ(env.data->wholeRecordCount(52), 0) << row.name;
+            continue;
+        }
+        ASSERT_EQ(status, RecordStatus::Done) << row.name;
         const QByteArray file = env.fileBytes("sf52.mdb");
         ASSERT_EQ(file.size(), 2 * kRecord) << row.name;
         EXPECT_EQ(i32At(recordOf(file, 2), 0), 9) << row.name;

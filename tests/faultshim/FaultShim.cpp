@@ -4,15 +4,22 @@
 // while it runs; with none set every call passes straight through.
 //
 //   MELVARIN_FAULT_FILE   file name (last path part) whose calls fail
-//   MELVARIN_FAULT_OP     "read", "write" or "sync"
+//   MELVARIN_FAULT_OP     "read", "write", "sync", "fstat" or "lock" (a byte-range lock
+//                         asked for or given back), or several of them joined by commas
 //   MELVARIN_FAULT_MODE   "eio" (default): the call fails with EIO; "eof": a read finds the
-//                         end of the file early; "enospc": a write finds the disk full
+//                         end of the file early; "enospc": a write finds the disk full;
+//                         "short": a write puts the first half of its bytes in the file and
+//                         says so, as a write that ran out of room midway does; "enolck" or
+//                         "einval": a lock is refused as a share without a lock service, or a
+//                         file system without locks, refuses it
 //   MELVARIN_FAULT_AFTER  how many matching calls pass before the failures start (default 0)
+//   MELVARIN_FAULT_TIMES  how many matching calls fail once they start (default: every one)
 //   MELVARIN_TRACE_FILE   file name whose calls are traced: R read, W write, S sync,
-//                         L lock taken, U lock released
+//                         L lock taken, U lock released; the bytes read are counted too
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -27,6 +34,7 @@
 namespace {
 
 std::atomic<long> g_matchingCalls{0};
+std::atomic<long long> g_bytesRead{0};
 std::string g_trace;
 
 template <class F>
@@ -50,19 +58,49 @@ void trace(int fd, char op) {
     if (fdIs(fd, std::getenv("MELVARIN_TRACE_FILE"))) g_trace.push_back(op);
 }
 
+// Whether `op` is among the comma-separated operations of `list`.
+bool listed(const char* list, const char* op) {
+    if (!list) return false;
+    const size_t n = std::strlen(op);
+    for (const char* p = list; *p;) {
+        const char* end = std::strchr(p, ',');
+        const size_t len = end ? size_t(end - p) : std::strlen(p);
+        if (len == n && std::strncmp(p, op, n) == 0) return true;
+        if (!end) break;
+        p = end + 1;
+    }
+    return false;
+}
+
+bool modeIs(const char* wanted) {
+    const char* mode = std::getenv("MELVARIN_FAULT_MODE");
+    return mode && std::strcmp(mode, wanted) == 0;
+}
+
+// Which failure this call on fd is (0 the first), or -1 when it is to pass.
+long failure(int fd, const char* op) {
+    if (!listed(std::getenv("MELVARIN_FAULT_OP"), op)) return -1;
+    if (!fdIs(fd, std::getenv("MELVARIN_FAULT_FILE"))) return -1;
+    const char* after = std::getenv("MELVARIN_FAULT_AFTER");
+    const char* times = std::getenv("MELVARIN_FAULT_TIMES");
+    const long call = g_matchingCalls++;
+    const long first = after ? std::atol(after) : 0;
+    if (call < first || (times && call >= first + std::atol(times))) return -1;
+    return call - first;
+}
+
+bool failing(int fd, const char* op) {
+    return failure(fd, op) >= 0;
+}
+
 // Whether this call on fd is to fail; sets errno and gives the call's result if so.
 bool fails(int fd, const char* op, ssize_t& result) {
-    const char* wantedOp = std::getenv("MELVARIN_FAULT_OP");
-    if (!wantedOp || std::strcmp(wantedOp, op) != 0) return false;
-    if (!fdIs(fd, std::getenv("MELVARIN_FAULT_FILE"))) return false;
-    const char* after = std::getenv("MELVARIN_FAULT_AFTER");
-    if (g_matchingCalls++ < (after ? std::atol(after) : 0)) return false;
-    const char* mode = std::getenv("MELVARIN_FAULT_MODE");
-    if (mode && std::strcmp(mode, "eof") == 0) {
+    if (!failing(fd, op)) return false;
+    if (modeIs("eof")) {
         result = 0;
         return true;
     }
-    errno = (mode && std::strcmp(mode, "enospc") == 0) ? ENOSPC : EIO;
+    errno = modeIs("enospc") ? ENOSPC : EIO;
     result = -1;
     return true;
 }
@@ -81,6 +119,31 @@ ssize_t guarded(int fd, const char* op, char traced, Call call) {
     return call();
 }
 
+// What a write-like call does: trace it, then fail it or pass it on. A short write puts half
+// its bytes in the file the first time; the failures after it find the disk full.
+template <class Call>
+ssize_t guardedWrite(int fd, size_t n, Call call) {
+    if (!active()) return call(n);
+    trace(fd, 'W');
+    if (!modeIs("short")) {
+        ssize_t result = 0;
+        return fails(fd, "write", result) ? result : call(n);
+    }
+    const long nth = failure(fd, "write");
+    if (nth < 0) return call(n);
+    if (nth == 0 && n > 1) return call(n / 2);
+    errno = ENOSPC;
+    return -1;
+}
+
+// What a read call does; the bytes a traced file gives are counted.
+template <class Call>
+ssize_t guardedRead(int fd, Call call) {
+    const ssize_t n = guarded(fd, "read", 'R', call);
+    if (n > 0 && active() && fdIs(fd, std::getenv("MELVARIN_TRACE_FILE"))) g_bytesRead += n;
+    return n;
+}
+
 }  // namespace
 
 extern "C" {
@@ -90,7 +153,12 @@ int melvarin_shim_loaded = 1;
 
 void melvarin_shim_reset() {
     g_matchingCalls = 0;
+    g_bytesRead = 0;
     g_trace.clear();
+}
+
+long long melvarin_shim_bytes_read() {
+    return g_bytesRead;
 }
 
 const char* melvarin_shim_trace() {
@@ -99,32 +167,32 @@ const char* melvarin_shim_trace() {
 
 ssize_t read(int fd, void* buf, size_t n) {
     static auto real = next<ssize_t (*)(int, void*, size_t)>("read");
-    return guarded(fd, "read", 'R', [&] { return real(fd, buf, n); });
+    return guardedRead(fd, [&] { return real(fd, buf, n); });
 }
 
 ssize_t pread(int fd, void* buf, size_t n, off_t off) {
     static auto real = next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
-    return guarded(fd, "read", 'R', [&] { return real(fd, buf, n, off); });
+    return guardedRead(fd, [&] { return real(fd, buf, n, off); });
 }
 
 ssize_t pread64(int fd, void* buf, size_t n, off_t off) {
     static auto real = next<ssize_t (*)(int, void*, size_t, off_t)>("pread64");
-    return guarded(fd, "read", 'R', [&] { return real(fd, buf, n, off); });
+    return guardedRead(fd, [&] { return real(fd, buf, n, off); });
 }
 
 ssize_t write(int fd, const void* buf, size_t n) {
     static auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
-    return guarded(fd, "write", 'W', [&] { return real(fd, buf, n); });
+    return guardedWrite(fd, n, [&](size_t m) { return real(fd, buf, m); });
 }
 
 ssize_t pwrite(int fd, const void* buf, size_t n, off_t off) {
     static auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-    return guarded(fd, "write", 'W', [&] { return real(fd, buf, n, off); });
+    return guardedWrite(fd, n, [&](size_t m) { return real(fd, buf, m, off); });
 }
 
 ssize_t pwrite64(int fd, const void* buf, size_t n, off_t off) {
     static auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite64");
-    return guarded(fd, "write", 'W', [&] { return real(fd, buf, n, off); });
+    return guardedWrite(fd, n, [&](size_t m) { return real(fd, buf, m, off); });
 }
 
 int fdatasync(int fd) {
@@ -142,8 +210,30 @@ static int tracedFcntl(int (*real)(int, int, ...), int fd, int cmd, void* arg) {
         (cmd == F_OFD_SETLK || cmd == F_OFD_SETLKW || cmd == F_SETLK || cmd == F_SETLKW)) {
         const auto* lock = static_cast<const struct flock*>(arg);
         trace(fd, lock->l_type == F_UNLCK ? 'U' : 'L');
+        if (failing(fd, "lock")) {
+            errno = modeIs("enolck") ? ENOLCK : modeIs("einval") ? EINVAL : EIO;
+            return -1;
+        }
     }
     return real(fd, cmd, arg);
+}
+
+static int failedStat(int fd) {
+    if (!active() || !failing(fd, "fstat")) return 0;
+    errno = EIO;
+    return -1;
+}
+
+int fstat(int fd, struct stat* st) noexcept {
+    static auto real = next<int (*)(int, struct stat*)>("fstat");
+    if (failedStat(fd) != 0) return -1;
+    return real(fd, st);
+}
+
+int fstat64(int fd, struct stat64* st) noexcept {
+    static auto real = next<int (*)(int, struct stat64*)>("fstat64");
+    if (failedStat(fd) != 0) return -1;
+    return real(fd, st);
 }
 
 int fcntl(int fd, int cmd, ...) {

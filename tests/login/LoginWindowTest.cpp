@@ -89,6 +89,31 @@ TEST(ListClass, ListsOnlyWholeRecords) {
     EXPECT_EQ(f.window.recordNumbers().size(), 2);
 }
 
+TEST(ListClass, AClassWhoseLengthCannotBeHadIsSaidNotListedEmpty) {
+    LoginFixture f;
+    f.env.addPupils(5, 2, numberedPupils(2));
+    {
+        InjectedFault fault("sf52.mdb", "fstat");
+        f.choose(5, 2);
+    }
+    EXPECT_EQ(f.env.fake.messages, QStringList({"تعذر القراءة من الملف، ولم يتغير شيء"}));
+    EXPECT_EQ(f.names()->count(), 0);
+}
+
+TEST(PupilLogin, APupilCutOffByARestoredBackupCannotLogIn) {
+    LoginFixture f;
+    f.env.addPupils(5, 2, numberedPupils(2));
+    f.choose(5, 2, 1);
+    // A backup of the class from when it held one pupil is put back meanwhile.
+    const QByteArray backup = f.env.fileBytes("sf52.mdb").left(1072);
+    f.env.writeFileBytes("sf52.mdb", backup);
+    // An empty password box would match the blank password of a record read as zeros.
+    f.click("Command6");
+    EXPECT_EQ(f.env.fake.messages, QStringList({"تعذر القراءة من الملف، ولم يتغير شيء"}));
+    EXPECT_TRUE(f.env.fake.modalWindows.isEmpty());
+    EXPECT_EQ(f.env.fileBytes("sf52.mdb"), backup);
+}
+
 TEST(ListClass, AGradeAloneListsNothing) {
     LoginFixture f;
     f.env.addPupils(5, 1, numberedPupils(2));

@@ -295,3 +295,28 @@ TEST(NameEditor, NothingIsWrittenWhenTheClassFileCannotBeRead) {
     EXPECT_EQ(f.env.fileBytes("sf53.mdb"), before);
     EXPECT_TRUE(f.frame()->isVisible());
 }
+
+TEST(NameEditor, ANewPupilIsInTheFileExactlyWhenTheEditorSaysSo) {
+    for (const WriteFault& fault : writeFaults()) {
+        EditorFixture f;
+        f.env.addPupils(5, 3, numberedPupils(2));
+        const QByteArray before = f.env.fileBytes("sf53.mdb");
+        f.choose(5, 3, 0);
+        f.openEditor();
+        f.setParts({"ريم", "سعد", "فهد", "علي"});
+        {
+            InjectedFault injected("sf53.mdb", fault);
+            f.click("Command10");
+        }
+        EXPECT_EQ(f.env.fake.messages, QStringList({"تعذر الحفظ في الملف"})) << fault.name;
+        EXPECT_EQ(f.env.fileBytes("sf53.mdb"), before) << fault.name;
+        // Pressed again, the pupil is added once.
+        f.env.fake.messages.clear();
+        f.click("Command10");
+        EXPECT_EQ(f.env.fake.messages, QStringList({"تمت الاضافه"})) << fault.name;
+        const QByteArray after = f.env.fileBytes("sf53.mdb");
+        ASSERT_EQ(after.size(), 3 * 1072) << fault.name;
+        EXPECT_EQ(after.left(2 * 1072), before) << fault.name;
+        EXPECT_EQ(f.names()->itemText(2), QStringLiteral("ريم سعد فهد علي")) << fault.name;
+    }
+}

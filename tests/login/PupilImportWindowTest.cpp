@@ -172,11 +172,49 @@ TEST(PupilImport, AListOrStagingFileThatCannotBeReadPlacesNobody) {
             InjectedFault fault(QLatin1String(row.file), "read");
             f.window->findChild<QPushButton*>("Cand6")->click();
         }
-        EXPECT_EQ(f.env.fake.messages, QStringList({"تعذر القراءة من الملف، ولم يتغير شيء"}))
+        EXPECT_EQ(f.env.fake.messages,
+                  QStringList({QStringLiteral("تعذر القراءة من الملف \"%1\"، وتوقف النقل ولم "
+                                              "يتغير اي ملف من ملفات الفصول")
+                                   .arg(QLatin1String(row.file))}))
             << row.name;
         EXPECT_TRUE(f.env.fileBytes("sf52.mdb").isEmpty()) << row.name;
         EXPECT_TRUE(f.env.fileBytes("sf41.mdb").isEmpty()) << row.name;
     }
+}
+
+TEST(PupilImport, AnImportStoppedMidwaySaysWhatItHadPlaced) {
+    ImportFixture f(kSmallList);
+    f.env.addPupils(5, 2, {TestEnvironment::pupil({"قديم"}, "1")});
+    const QByteArray old52 = f.env.fileBytes("sf52.mdb");
+    {
+        // The staging records of the first three pupils are read, the fourth's is not.
+        InjectedFault fault("msand.mdb", "read", 3);
+        f.window->importOutsidePupils();
+    }
+    EXPECT_EQ(f.env.fake.messages,
+              QStringList({"تعذر القراءة من الملف \"msand.mdb\"، وتوقف النقل بعد نقل 3 من "
+                           "الطلاب الى ملفات الفصول"}));
+    // Those three are in their classes: two replaced the old pupil of 5/2 and followed it.
+    const QByteArray class52 = f.env.fileBytes("sf52.mdb");
+    ASSERT_EQ(class52.size(), 2 * 1072);
+    EXPECT_NE(recordOf(class52, 1), recordOf(old52, 1));
+    EXPECT_EQ(recordOf(class52, 1), importedRecord(1, kSmallList[0]));
+    EXPECT_EQ(recordOf(class52, 2), importedRecord(2, kSmallList[1]));
+    EXPECT_EQ(f.env.fileBytes("sf41.mdb"), importedRecord(3, kSmallList[2]));
+
+    // A class file whose write fails: the pupils placed before it are said, and the record
+    // that failed holds what it held.
+    f.env.fake.messages.clear();
+    const QByteArray other41(1072, 'q');
+    f.env.writeFileBytes("sf41.mdb", other41);
+    {
+        InjectedFault fault("sf41.mdb", "sync", 0, "eio", 1);
+        f.window->importOutsidePupils();
+    }
+    EXPECT_EQ(f.env.fake.messages,
+              QStringList({"تعذر الحفظ في الملف \"sf41.mdb\"، وتوقف النقل بعد نقل 2 من الطلاب "
+                           "الى ملفات الفصول"}));
+    EXPECT_EQ(f.env.fileBytes("sf41.mdb"), other41);
 }
 
 TEST(PupilImport, KeepsClassRecordsPastTheLastOnePlaced) {

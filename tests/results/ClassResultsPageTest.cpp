@@ -106,7 +106,7 @@ struct PageFixture {
         ClassResultsPageContent c;
         c.grade = grade;
         c.cls = cls;
-        c.rows = env.data->wholeRecordCount(FileNo::classFile(grade, cls));
+        c.rows = env.data->wholeRecordCount(FileNo::classFile(grade, cls)).value();
         c.tables = &tables;
         c.skillTexts = skillTexts;
         c.lastColumn = lastColumn;

@@ -157,6 +157,33 @@ TEST(ResultsEditorWindow, ATickThatCannotBeSavedIsTakenBack) {
     EXPECT_EQ(env.fileBytes(QStringLiteral("sf51.mdb")), file);
 }
 
+TEST(ResultsEditorWindow, ATickIsInTheFileExactlyWhenTheBoxShowsIt) {
+    for (const melvarin::testing::WriteFault& fault : melvarin::testing::writeFaults()) {
+        // Row 2 holds a pupil with 3 right answers in skill 2: ticked, and unticking sets the
+        // count to 0.
+        TestEnvironment env;
+        env.addPupils(5, 1,
+                      {TestEnvironment::pupil({QStringLiteral("اول")}, QStringLiteral("1")),
+                       pupilWith(QStringLiteral("ثان"), 2, 3, 0)});
+        const QByteArray file = env.fileBytes(QStringLiteral("sf51.mdb"));
+        Editor ed(5);
+        chooseEntry(ed.grade(), 4);
+        chooseEntry(ed.cls(), 0);
+        ASSERT_TRUE(ed.box(1, 2)->isChecked());
+        {
+            melvarin::testing::InjectedFault injected(QStringLiteral("sf51.mdb"), fault);
+            ed.release(1, 2);
+        }
+        EXPECT_EQ(env.fake.messages, QStringList({"تعذر الحفظ في الملف"})) << fault.name;
+        EXPECT_TRUE(ed.box(1, 2)->isChecked()) << fault.name;
+        EXPECT_EQ(env.fileBytes(QStringLiteral("sf51.mdb")), file) << fault.name;
+        // Unticked again, with nothing failing: now it is.
+        ed.release(1, 2);
+        EXPECT_FALSE(ed.box(1, 2)->isChecked()) << fault.name;
+        EXPECT_EQ(env.data->readPupil(51, 2)->stat(2, Stat::Right), 0) << fault.name;
+    }
+}
+
 TEST(ResultsEditorWindow, BoxesWithoutAPupilChangeNothing) {
     TestEnvironment env;
     env.addPupils(5, 1, {pupilWith(QStringLiteral("اول"), 0, 1, 0)});

@@ -18,12 +18,17 @@ bool faultShimLoaded() {
     return dlsym(RTLD_DEFAULT, "melvarin_shim_loaded") != nullptr;
 }
 
-InjectedFault::InjectedFault(const QString& fileName, const char* op, int after, const char* mode) {
+InjectedFault::InjectedFault(const QString& fileName, const char* op, int after, const char* mode,
+                             int times) {
     EXPECT_TRUE(faultShimLoaded()) << "the fault library is not preloaded";
     resetShim();
     qputenv("MELVARIN_FAULT_OP", op);
     qputenv("MELVARIN_FAULT_MODE", mode);
     qputenv("MELVARIN_FAULT_AFTER", QByteArray::number(after));
+    if (times >= 0)
+        qputenv("MELVARIN_FAULT_TIMES", QByteArray::number(times));
+    else
+        qunsetenv("MELVARIN_FAULT_TIMES");
     qputenv("MELVARIN_FAULT_FILE", fileName.toUtf8());
 }
 
@@ -32,6 +37,13 @@ InjectedFault::~InjectedFault() {
     qunsetenv("MELVARIN_FAULT_OP");
     qunsetenv("MELVARIN_FAULT_MODE");
     qunsetenv("MELVARIN_FAULT_AFTER");
+    qunsetenv("MELVARIN_FAULT_TIMES");
+}
+
+QList<WriteFault> writeFaults() {
+    return {{"one sync fails", "sync", "eio", 1},
+            {"every sync fails", "sync", "eio", -1},
+            {"the write stops halfway, the disk then full", "write", "short", 2}};
 }
 
 FileTrace::FileTrace(const QString& fileName) {
@@ -47,6 +59,11 @@ FileTrace::~FileTrace() {
 QString FileTrace::calls() const {
     auto trace = reinterpret_cast<const char* (*)()>(dlsym(RTLD_DEFAULT, "melvarin_shim_trace"));
     return trace ? QString::fromLatin1(trace()) : QString();
+}
+
+qint64 FileTrace::bytesRead() const {
+    auto bytes = reinterpret_cast<long long (*)()>(dlsym(RTLD_DEFAULT, "melvarin_shim_bytes_read"));
+    return bytes ? bytes() : -1;
 }
 
 void FileTrace::clear() {

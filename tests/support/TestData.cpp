@@ -54,19 +54,20 @@ PupilRecord TestEnvironment::pupil(const QStringList& nameParts, const QString& 
 
 void TestEnvironment::addPupils(int grade, int cls, const QList<PupilRecord>& pupils) {
     const int fileNo = FileNo::classFile(grade, cls);
-    for (const PupilRecord& p : pupils) data->writePupil(fileNo, data->recordCount(fileNo) + 1, p);
+    for (const PupilRecord& p : pupils)
+        data->writePupil(fileNo, data->recordCount(fileNo).value() + 1, p);
 }
 
 void TestEnvironment::addSkills(int grade, const QStringList& texts) {
     const int fileNo = DataFiles::catalogFileNumber(grade);
     for (const QString& t : texts) {
         SkillRecord s;
-        const int n = data->recordCount(fileNo) + 1;
+        const int n = data->recordCount(fileNo).value() + 1;
         s.setRecNumber(n);
         s.setText(t);
         data->writeSkill(fileNo, n, s);
     }
-    data->setSkillCount(grade, data->recordCount(fileNo));
+    data->setSkillCount(grade, data->recordCount(fileNo).value());
 }
 
 QStringList numberedTexts(const QString& wording, int n) {

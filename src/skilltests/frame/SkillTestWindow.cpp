@@ -135,18 +135,24 @@ int SkillTestWindow::recordNumber() const {
 bool SkillTestWindow::namesAPupil() const {
     if (wholeOneToSix(grade_->text()) == 0 || wholeOneToSix(class_->text()) == 0) return false;
     const double rec = numericValue(record_->text());
-    return rec >= 1 && rec == std::floor(rec) &&
-           rec <= dataFiles().wholeRecordCount(classFileNumber());
+    return rec >= 1 && rec == std::floor(rec);
 }
 
 std::optional<PupilRecord> SkillTestWindow::changeRecord(
     const std::function<void(PupilRecord&)>& change) {
     if (!namesAPupil()) return std::nullopt;
-    PupilRecord written;
+    std::optional<PupilRecord> held;
     const RecordStatus status =
-        dataFiles().changePupil(classFileNumber(), recordNumber(), change, &written);
-    if (!recordSaved(this, status)) return std::nullopt;
-    return written;
+        dataFiles().changePupil(classFileNumber(), recordNumber(), change, &held);
+    if (recordSaved(this, status)) return held;
+    // Not saved: the counts shown are what the file holds, so that another try is counted
+    // once.
+    const int position = skills_->currentIndex();
+    if (held && position >= 0) {
+        const int k = config_.skillBase + position;
+        showCounts(held->stat(k, Stat::Right), held->stat(k, Stat::Wrong));
+    }
+    return std::nullopt;
 }
 
 QuestionContext SkillTestWindow::context() {

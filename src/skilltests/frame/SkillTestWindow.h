@@ -103,11 +103,12 @@ private:
     void showNewQuestion(int position, const PupilRecord& record);
     void clearCurrentSkill();
     // Reads the pupil's record, applies `change` and writes it back at once, the record
-    // locked throughout; gives the record as written, or tells the pupil it was not saved.
-    // Nothing is read or written, and nothing is given, when the hand-over names no class
-    // file or no record of it.
+    // locked throughout; gives the record as written, or tells the pupil it was not saved (a
+    // record past the end of the file cannot be read, and is said so). Nothing is read or
+    // written, and nothing is given, when the hand-over names no class file or record number.
     std::optional<PupilRecord> changeRecord(const std::function<void(PupilRecord&)>& change);
-    // Whether the hidden labels name a record of a class file.
+    // Whether the hidden labels name a class file and a record number; whether that record is
+    // in the file is learnt under its lock.
     bool namesAPupil() const;
     QuestionContext context();
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -518,13 +519,17 @@ TEST_F(SkillTestWindowTest, AnAnswerThatIsNotSavedIsNeverReportedOrShownAsSaved)
         const char* op;
         const char* mode;
         QString message;
+        int times = -1;  // failing calls; -1 every one
     };
     const Row rows[] = {
         {"read error", "read", "eio", kReadFailed},
         {"file ends inside the record", "read", "eof", kReadFailed},
+        {"length of the file unknown", "fstat", "eio", kReadFailed},
         {"write error", "write", "eio", kWriteFailed},
         {"disk full", "write", "enospc", kWriteFailed},
         {"data never reaches the disk", "sync", "eio", kWriteFailed},
+        {"one sync fails", "sync", "eio", kWriteFailed, 1},
+        {"the write stops halfway, the disk then full", "write", "short", kWriteFailed, 2},
     };
     for (const Row& row : rows) {
         setCounts(0, 3, 2);
@@ -533,21 +538,58 @@ TEST_F(SkillTestWindowTest, AnAnswerThatIsNotSavedIsNeverReportedOrShownAsSaved)
         env.fake.messages.clear();
         const QByteArray before = recordBytes(env, QStringLiteral("sf52.mdb"), 2);
         const int questions = kindAt(w.get(), 0)->generated;
-        {
-            InjectedFault fault(QStringLiteral("sf52.mdb"), row.op, 0, row.mode);
-            for (int i = 0; i < 5; ++i) kindAt(w.get(), 0)->button->click();
+        for (int i = 0; i < 5; ++i) {
+            InjectedFault fault(QStringLiteral("sf52.mdb"), row.op, 0, row.mode, row.times);
+            kindAt(w.get(), 0)->button->click();
         }
         EXPECT_EQ(env.fake.messages, QStringList(5, row.message)) << row.name;
-        // The file holds what it held: a failed read wrote no zeros over the pupil.
-        if (std::string(row.op) == "read") {
-            EXPECT_EQ(recordBytes(env, QStringLiteral("sf52.mdb"), 2), before) << row.name;
-        }
+        // The file holds what it held: no zeros written over the pupil, and no answer that
+        // was reached the file and was then reported unsaved.
+        EXPECT_EQ(recordBytes(env, QStringLiteral("sf52.mdb"), 2), before) << row.name;
         EXPECT_EQ(labelText(w.get(), QStringLiteral("ls")), QStringLiteral("3")) << row.name;
         EXPECT_EQ(labelText(w.get(), QStringLiteral("lk")), QStringLiteral("2")) << row.name;
-        // The question stands for another try.
+        // The question stands for another try, which is counted once.
         EXPECT_EQ(kindAt(w.get(), 0)->generated, questions) << row.name;
+        kindAt(w.get(), 0)->button->click();
+        EXPECT_EQ(fieldOf(recordBytes(env, QStringLiteral("sf52.mdb"), 2), statOffset(0, 0)), 4)
+            << row.name;
+        EXPECT_EQ(labelText(w.get(), QStringLiteral("ls")), QStringLiteral("4")) << row.name;
         w.reset();
     }
+}
+
+TEST_F(SkillTestWindowTest, AnAnswerInTheFileThoughUnconfirmedIsShownAsCounted) {
+    setCounts(0, 3, 2);
+    auto w = open();
+    chooseEntry(skills(w.get()), 0);
+    env.fake.messages.clear();
+    {
+        // The sync fails, and so does the write that would put the old record back.
+        InjectedFault fault(QStringLiteral("sf52.mdb"), "sync,write", 1);
+        kindAt(w.get(), 0)->button->click();
+    }
+    EXPECT_EQ(
+        env.fake.messages,
+        QStringList({QStringLiteral("حفظ التغيير في الملف، لكن تعذر التأكد من وصوله الى القرص"),
+                     QStringLiteral("الاجابه صحيحه")}));
+    EXPECT_EQ(fieldOf(recordBytes(env, QStringLiteral("sf52.mdb"), 2), statOffset(0, 0)), 4);
+    EXPECT_EQ(labelText(w.get(), QStringLiteral("ls")), QStringLiteral("4"));
+}
+
+TEST_F(SkillTestWindowTest, ARecordCutOffByARestoredBackupIsSaidToBeUnreadable) {
+    auto w = open();
+    chooseEntry(skills(w.get()), 0);
+    env.fake.messages.clear();
+    // A backup of the class as it was when it held one pupil is copied over the file.
+    const QByteArray backup = recordBytes(env, QStringLiteral("sf52.mdb"), 1);
+    env.writeFileBytes(QStringLiteral("backup"), backup);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"),
+                                {env.path(QStringLiteral("backup")), env.path("sf52.mdb")}),
+              0);
+    kindAt(w.get(), 0)->button->click();
+    w->findChild<QPushButton*>(QStringLiteral("Command10"))->click();
+    EXPECT_EQ(env.fake.messages, QStringList(2, kReadFailed));
+    EXPECT_EQ(env.fileBytes(QStringLiteral("sf52.mdb")), backup);
 }
 
 TEST_F(SkillTestWindowTest, ALeavingThatCannotBeRecordedIsSaid) {
@@ -597,14 +639,20 @@ TEST_F(SkillTestWindowTest, ARightAnswerIsOneLockedReadOneWriteAndOneSync) {
 TEST_F(SkillTestWindowTest, APasswordThatIsNotSavedIsNotReportedAsChanged) {
     const QByteArray before = recordBytes(env, QStringLiteral("sf52.mdb"), 2);
     auto w = open();
-    env.fake.queueInput(QStringLiteral("2468"));
-    env.fake.queueInput(QStringLiteral("1357"));
-    {
-        InjectedFault fault(QStringLiteral("sf52.mdb"), "write");
-        w->findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+    QList<WriteFault> faults = writeFaults();
+    faults.append({"write error", "write", "eio", -1});
+    for (const WriteFault& f : faults) {
+        env.fake.messages.clear();
+        env.fake.queueInput(QStringLiteral("2468"));
+        env.fake.queueInput(QStringLiteral("1357"));
+        {
+            InjectedFault fault(QStringLiteral("sf52.mdb"), f);
+            w->findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+        }
+        EXPECT_EQ(env.fake.messages, QStringList({kWriteFailed})) << f.name;
+        // The old password still holds.
+        EXPECT_EQ(recordBytes(env, QStringLiteral("sf52.mdb"), 2), before) << f.name;
     }
-    EXPECT_EQ(env.fake.messages, QStringList({kWriteFailed}));
-    EXPECT_EQ(recordBytes(env, QStringLiteral("sf52.mdb"), 2), before);
 
     // A record that cannot be read is not taken for one with an empty password.
     env.fake.messages.clear();
