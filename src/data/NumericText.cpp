@@ -62,6 +62,36 @@ double numericValue(const QString& text) {
     return v == 0 ? 0.0 : sign * std::numeric_limits<double>::infinity();
 }
 
+ExactNumber exactNumber(const QString& text) {
+    const QString number = leadingNumber(text);
+    ExactNumber exact;
+    if (number.isEmpty()) return exact;
+    qsizetype start = 0;
+    const bool negative = number.startsWith(QLatin1Char('-'));
+    if (negative || number.startsWith(QLatin1Char('+'))) start = 1;
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    QString whole = number.mid(start, point < 0 ? -1 : point - start);
+    QString decimals = point < 0 ? QString() : number.mid(point + 1);
+    while (decimals.endsWith(QLatin1Char('0'))) decimals.chop(1);
+    QString digits = whole + decimals;
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == QLatin1Char('0')) ++first;
+    digits.remove(0, first);
+    if (digits.isEmpty()) return exact;
+    exact.negative = negative;
+    exact.digits = digits;
+    exact.decimals = int(decimals.size());
+    return exact;
+}
+
+bool sameNumber(const QString& typed, const QString& key) {
+    return exactNumber(typed) == exactNumber(key);
+}
+
+bool sameNumber(const QString& typed, double key) {
+    return sameNumber(typed, numberText(key));
+}
+
 bool holdsNumber(const QString& text) {
     return !leadingNumber(text).isEmpty();
 }

@@ -16,6 +16,27 @@ int digitOf(QChar ch);
 // small for it reads as 0.
 double numericValue(const QString& text);
 
+// A number read from a text as numericValue reads it, but exactly, with no double's rounding:
+// its sign, its digits with no leading zeros and no point, and how many of them stand after
+// the point, trailing zeros there dropped. Zero has no digits and no sign; a text without a
+// number reads as zero.
+struct ExactNumber {
+    bool negative = false;
+    QString digits;
+    int decimals = 0;
+    bool operator==(const ExactNumber&) const = default;
+};
+ExactNumber exactNumber(const QString& text);
+
+// Whether a typed answer is the number of a key (a number text), digit for digit. One rule
+// for every typed answer: the number read from the text must be the key's number exactly,
+// so "12.0" and "12.000" are 12 (zeros after the point change no number), while
+// "12.00005", however many zeros stand before its 5, is not, even where a double could not
+// tell the two apart.
+bool sameNumber(const QString& typed, const QString& key);
+// The same against a key held as a number (its number text).
+bool sameNumber(const QString& typed, double key);
+
 // Whether a text holds a leading number as numericValue reads it: false for an empty text,
 // blanks only, or a text that starts with anything but a number ("abc", "-", ".").
 bool holdsNumber(const QString& text);

@@ -64,6 +64,41 @@ TEST(HoldsNumber, OnlyATextWithALeadingNumber) {
     }
 }
 
+// A typed answer against a key, digit for digit: one rule, the number read from the text is
+// the key's number exactly; zeros after the point change nothing, any other digit there does.
+TEST(SameNumber, ATypedAnswerIsTheKeysNumberExactly) {
+    struct Row {
+        const char16_t* typed;
+        const char* key;
+        bool same;
+    };
+    const Row rows[] = {
+        {u"759999999999", "759999999999", true},
+        {u"759999999999.00005", "759999999999", false},
+        {u"900000000000.00005", "900000000000", false},
+        {u"7000.00000000000001", "7000", false},
+        {u"759999999999.0", "759999999999", true},
+        {u"759999999999.000", "759999999999", true},
+        {u"  ٧٥٩٩٩٩٩٩٩٩٩٩ ", "759999999999", true},
+        {u"۷۵۹۹۹۹۹۹۹۹۹۹", "759999999999", true},
+        {u"0759999999999", "759999999999", true},
+        {u"+12", "12", true},
+        {u"-0", "0", true},
+        {u"", "0", true},
+        {u"abc", "100", false},
+        {u"9007199254740993", "9007199254740992", false},
+        {u"0.50", "0.5", true},
+        {u".5", "0.5", true},
+        {u"0.05", "0.5", false},
+        {u"-12", "12", false},
+    };
+    for (const Row& row : rows) {
+        const QString typed = QString::fromUtf16(row.typed);
+        EXPECT_EQ(sameNumber(typed, QLatin1String(row.key)), row.same)
+            << '"' << typed.toStdString() << "\" against " << row.key;
+    }
+}
+
 TEST(NumberText, PlatformDefaultTextOfANumber) {
     struct Row {
         double value;

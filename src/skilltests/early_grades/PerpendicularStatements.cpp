@@ -9,6 +9,7 @@
 #include "data/NumericText.h"
 #include "skilltests/first_half/KindControls.h"
 #include "ui/Marks.h"
+#include "ui/PaintedPicture.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -39,29 +40,17 @@ constexpr int rowTop(int i) {
     return 1320 + 840 * i;
 }
 
-// A figure of straight lines, given in twips within the figure.
-class LineFigure : public QWidget {
-public:
-    LineFigure(QWidget* parent, std::initializer_list<std::pair<QPoint, QPoint>> lines)
-        : QWidget(parent), lines_(lines) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::black, 2));
-        for (const auto& [from, to] : lines_)
-            painter.drawLine(twips(from.x()), twips(from.y()), twips(to.x()), twips(to.y()));
-    }
-
-private:
-    QList<std::pair<QPoint, QPoint>> lines_;
-};
-
+// A figure of straight lines, given in twips within the figure; what runs past the
+// figure's edge is cut off there.
 void makeFigure(QWidget* parent, const QString& name, int left, int top,
                 std::initializer_list<std::pair<QPoint, QPoint>> lines) {
-    auto* figure = new LineFigure(parent, lines);
-    figure->setObjectName(name);
+    auto* figure = new PaintedPicture(
+        parent, name,
+        [lines = QList<std::pair<QPoint, QPoint>>(lines)](QPainter& painter, const QRectF&) {
+            painter.setPen(QPen(Qt::black, 2));
+            for (const auto& [from, to] : lines)
+                painter.drawLine(twips(from.x()), twips(from.y()), twips(to.x()), twips(to.y()));
+        });
     figure->setGeometry(twipsRect(left, top, 1815, 615));
 }
 
@@ -104,8 +93,11 @@ PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent)
     }
     makeFigure(this, QStringLiteral("Frame1"), 5400, 1200,
                {{{1440, 120}, {720, 480}}, {{1440, 360}, {720, 480}}});
+    // Two lines crossing at a right angle, as the statement beside them says: both fall at
+    // 45 degrees, one to each side, and cross at (900, 540); the second runs on past the
+    // figure's lower edge.
     makeFigure(this, QStringLiteral("Frame2"), 5520, 3720,
-               {{{600, 240}, {960, 600}}, {{1560, 240}, {720, 720}}});
+               {{{600, 240}, {960, 600}}, {{1200, 240}, {720, 720}}});
 
     for (int i = 0; i < kStatements; ++i) {
         const Statement& s = kStatementTable[i];
@@ -130,7 +122,7 @@ PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent)
                                   t - 120, 735, 615);
         row.mark =
             makeLabel(this, arrayName(QStringLiteral("pp"), i), QString(), 3960, t, 360, 360);
-        row.mark->setProperty(kTag, QString());
+        setAnswerMark(row.mark);
         row.mark->setFrameShape(QFrame::Box);
         row.mark->setAlignment(Qt::AlignCenter);
         row.tick->hide();
@@ -149,7 +141,7 @@ PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent)
 }
 
 void PerpendicularStatementsFrame::generate(QuestionContext&) {
-    // Always the same five statements, the marks as the pupil left them.
+    // Always the same five statements; the window has taken the last question's marks away.
     show();
 }
 

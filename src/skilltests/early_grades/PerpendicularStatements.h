@@ -15,13 +15,14 @@ namespace melvarin {
 bool judgeStatementMarks(const QStringList& keys, const QStringList& marks);
 
 // Frame F8: five fixed statements about perpendicular lines, each to be marked right (a
-// tick, "1") or wrong (a cross, "2"). The keys stand with the statements as their tags; the
-// marks stay as the pupil left them for as long as the window is open.
+// tick, "1") or wrong (a cross, "2"). The keys stand with the statements as their tags. The
+// marks are answer marks of the frame: every new question of the statements starts with
+// all five empty, so an answer is recorded only when the pupil has marked it.
 class PerpendicularStatementsFrame : public QuestionFrame {
     Q_OBJECT
 public:
     static constexpr int kStatements = 5;
-    static constexpr const char* kTag = "tag";
+    static constexpr const char* kTag = kTagProperty;
 
     explicit PerpendicularStatementsFrame(QWidget* parent);
     void generate(QuestionContext& context) override;

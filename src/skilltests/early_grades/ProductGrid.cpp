@@ -61,7 +61,7 @@ int firstWrongProduct(const QStringList& factorCaptions, const QStringList& type
     for (int i = 0; i < ProductGridQuestion::kRows; ++i) {
         const double expected = numericValue(factorCaptions.value(i + ProductGridQuestion::kRows)) *
                                 numericValue(factorCaptions.value(i));
-        if (numericValue(typed.value(i)) != expected) return i;
+        if (!sameNumber(typed.value(i), expected)) return i;
     }
     return -1;
 }

@@ -18,7 +18,7 @@ SubtractionCheckQuestion makeSubtractionCheck(Random& random, const NumberRange&
 }
 
 bool judgeSubtractionCheck(const QString& shownLarger, const QString& typed) {
-    return numericValue(typed) == numericValue(shownLarger);
+    return sameNumber(typed, shownLarger);
 }
 
 SubtractionCheckFrame::SubtractionCheckFrame(QWidget* parent, const NumberRange& range)

@@ -25,7 +25,7 @@ int compassDiameter(int circlePicture) {
 }
 
 bool judgeCompass(const QString& diameterCaption, const QString& typed) {
-    return numericValue(diameterCaption) / 2 == numericValue(typed);
+    return sameNumber(typed, numericValue(diameterCaption) / 2);
 }
 
 const QStringList& circleElementNames() {

@@ -98,7 +98,7 @@ Verdict judgeMixedImproper(const MixedImproperQuestion& question, const QStringL
     // whole part alone tells 3 1/2 from 2 3/2.
     if (!typedFractionIs(typed.value(0), typed.value(1), mixed[0], mixed[1]))
         wrong = 0;
-    else if (numericValue(typed.value(2)) != numericValue(mixed[2]))
+    else if (!sameNumber(typed.value(2), mixed[2]))
         wrong = 2;
     else if (!typedFractionIs(typed.value(3), typed.value(4), improper[0], improper[1]))
         wrong = 3;

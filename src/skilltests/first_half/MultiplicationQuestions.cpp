@@ -38,7 +38,7 @@ MultiplicationPropertiesQuestion MultiplicationPropertiesQuestion::generate(Rand
 }
 
 bool MultiplicationPropertiesQuestion::isRight(const QString& typed) const {
-    return numericValue(typed) == result(shown);
+    return sameNumber(typed, result(shown));
 }
 
 LongMultiplicationQuestion LongMultiplicationQuestion::generate(
@@ -55,7 +55,7 @@ LongMultiplicationQuestion LongMultiplicationQuestion::generate(
 }
 
 bool LongMultiplicationQuestion::isRight(const QString& typed) const {
-    return numericValue(typed) == double(second) * double(first);
+    return sameNumber(typed, double(second) * double(first));
 }
 
 DivisionWithRemainderQuestion DivisionWithRemainderQuestion::generate(
@@ -68,11 +68,13 @@ DivisionWithRemainderQuestion DivisionWithRemainderQuestion::generate(
 
 bool DivisionWithRemainderQuestion::isRight(const QString& quotient,
                                             const QString& remainder) const {
+    // Whole numbers only, read exactly: a double would take 12.0000000000000001 for 12.
+    if (exactNumber(quotient).decimals > 0 || exactNumber(remainder).decimals > 0) return false;
     const double q = numericValue(quotient);
     const double r = numericValue(remainder);
     // Only the true quotient and remainder recombine to the dividend with a remainder in
-    // 0..divisor-1 and a whole quotient; anything else is a wrong division.
-    if (!std::isfinite(q) || !std::isfinite(r) || q != std::floor(q)) return false;
+    // 0..divisor-1; anything else is a wrong division.
+    if (!std::isfinite(q) || !std::isfinite(r)) return false;
     if (r < 0 || r >= divisor) return false;
     return q * divisor + r == dividend;
 }

@@ -78,14 +78,14 @@ QStringList boxTexts(const QList<QLineEdit*>& boxes) {
 
 int firstDifference(const QStringList& typed, const std::vector<double>& keys) {
     for (int i = 0; i < int(keys.size()); ++i)
-        if (numericValue(typed.value(i)) != keys[i]) return i;
+        if (!sameNumber(typed.value(i), keys[i])) return i;
     return -1;
 }
 
 int firstDifference(const QStringList& typed, const QStringList& keys) {
-    std::vector<double> values;
-    for (const QString& key : keys) values.push_back(numericValue(key));
-    return firstDifference(typed, values);
+    for (int i = 0; i < keys.size(); ++i)
+        if (!sameNumber(typed.value(i), keys[i])) return i;
+    return -1;
 }
 
 }  // namespace melvarin

@@ -63,9 +63,8 @@ void placeRow(const QList<QWidget*>& items, int right, int middle, int gap = 120
 QStringList boxTexts(const QList<QLineEdit*>& boxes);
 
 // The answer check that several kinds share: the typed texts are compared with their keys
-// in order, each read as a number and compared exactly; the index of the first that
-// differs, or -1 when all agree. A missing text reads as 0; a number too large for a
-// double never agrees.
+// in order, each read as a number and compared digit for digit (sameNumber); the index of
+// the first that differs, or -1 when all agree. A missing text reads as 0.
 int firstDifference(const QStringList& typed, const std::vector<double>& keys);
 // The same against keys kept as the number texts the questions store them as.
 int firstDifference(const QStringList& typed, const QStringList& keys);

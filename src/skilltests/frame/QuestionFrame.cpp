@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +64,8 @@ void clearChoice(QAbstractButton* choice) {
 
 // The property that keeps a box's starting answer.
 constexpr char kStartingAnswer[] = "startingAnswer";
+// The property that makes a picture an answer mark.
+constexpr char kAnswerMark[] = "answerMark";
 
 // The pupil's answer boxes of a frame, in the order they were made.
 QList<QLineEdit*> answerBoxesOf(const QuestionFrame* frame) {
@@ -78,12 +82,23 @@ void setStartingAnswer(QLineEdit* box, const QString& text) {
     box->setText(text);
 }
 
+void setAnswerMark(QLabel* mark) {
+    mark->setProperty(kAnswerMark, true);
+    mark->setProperty(kTagProperty, QString());
+}
+
 void QuestionFrame::clearAnswers() {
     for (QLineEdit* box : answerBoxesOf(this))
         box->setText(box->property(kStartingAnswer).toString());
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
         if (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button))
             clearChoice(button);
+    for (QComboBox* list : findChildren<QComboBox*>()) list->setCurrentIndex(-1);
+    for (QLabel* mark : findChildren<QLabel*>()) {
+        if (!mark->property(kAnswerMark).toBool()) continue;
+        mark->clear();
+        mark->setProperty(kTagProperty, QString());
+    }
 }
 
 QLineEdit* QuestionFrame::firstUnansweredBox() {

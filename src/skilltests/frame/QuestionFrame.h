@@ -5,6 +5,7 @@
 
 #include "skilltests/frame/QuestionControls.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -53,6 +54,13 @@ class QuestionFrame;
 // question instead of being emptied (a denominator box that starts at "1").
 void setStartingAnswer(QLineEdit* box, const QString& text);
 
+// The property that holds what a question keeps beside a control: the key a statement
+// stands with, or the mark a pupil gave.
+inline constexpr char kTagProperty[] = "tag";
+// Makes a picture the pupil marks an answer control: its picture and its tag are the mark,
+// and a new question takes both away like every other answer.
+void setAnswerMark(QLabel* mark);
+
 // Names a question frame, captions it, and gives it the larger type the questions are shown
 // in and the size of a test window's question area. Called before the frame's controls are
 // made, so that they inherit the type.
@@ -65,11 +73,13 @@ void setUpQuestionFrame(QuestionFrame* frame, const QString& name,
 // only shows the question and reads the answer back.
 //
 // The frame knows the pupil's answer controls by itself: every text box in it that is not
-// read-only is an answer box, and every option button and check box an answer choice. Two
-// rules hold for every kind through them, with no code in the kind:
+// read-only is an answer box; every option button, check box and drop-down list an answer
+// choice; every picture made a mark with setAnswerMark an answer mark. Two rules hold for
+// every kind through them, with no code in the kind:
 //  - A new question starts empty: the window calls clearAnswers() before generate(), which
-//    empties every answer box (or puts back its starting answer, see setStartingAnswer)
-//    and clears every choice.
+//    empties every answer box (or puts back its starting answer, see setStartingAnswer),
+//    clears every choice and takes every mark away (no picture, an empty tag). No kind
+//    keeps an answer into its next question, so a second press never records again.
 //  - An answer is never judged while a shown answer box holds no number: the window answers
 //    through answer(), which refuses with "لاتترك سؤال" and puts the focus in that box
 //    before judge() is reached, so nothing is recorded.
@@ -96,7 +106,8 @@ public:
     // that follows a right one.
     virtual void answerRecorded(bool right) { Q_UNUSED(right); }
 
-    // Every answer box emptied (or back to its starting answer), every choice cleared.
+    // Every answer box emptied (or back to its starting answer), every choice and every mark
+    // cleared.
     void clearAnswers();
     // The first shown answer box that holds no number, or null when every one holds one.
     QLineEdit* firstUnansweredBox();

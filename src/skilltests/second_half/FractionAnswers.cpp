@@ -8,14 +8,10 @@ namespace melvarin {
 
 AnswerCheck checkFractionAnswers(const QStringList& typed, const QStringList& keys) {
     for (int n = 0; n + 1 < typed.size(); n += 2) {
-        const double denominator = numericValue(typed[n + 1]);
-        if (denominator < 1) return {Verdict::Refused, n + 1, zeroDenominatorMessage()};
-        const QString keyDenominator = keys.value(n + 1);
-        const bool same =
-            keyDenominator.isEmpty()
-                ? sameValue(numericValue(typed[n]) / denominator, numericValue(keys.value(n)))
-                : typedFractionIs(typed[n], typed[n + 1], keys.value(n), keyDenominator);
-        if (!same) return {Verdict::Wrong, n, {}};
+        if (numericValue(typed[n + 1]) < 1)
+            return {Verdict::Refused, n + 1, zeroDenominatorMessage()};
+        if (!typedFractionIs(typed[n], typed[n + 1], keys.value(n), keys.value(n + 1)))
+            return {Verdict::Wrong, n, {}};
     }
     return {};
 }

@@ -16,9 +16,9 @@ struct AnswerCheck {
 };
 
 // Fractions typed as numerator and denominator boxes, judged by their value. `typed` holds
-// the boxes in pairs (numerator, denominator), `keys` the keys at the same indexes: either
-// the value on the numerator's index alone (compared by sameValue), or the exact fraction
-// as numerator and denominator (compared by typedFractionIs). Pairs are judged in order: a
+// the boxes in pairs (numerator, denominator), `keys` the key fraction of each pair at the
+// same indexes, as the texts of two whole numbers, compared exactly (typedFractionIs): any
+// fraction of exactly the key's value is right. Pairs are judged in order: a
 // denominator below 1 refuses the answer (sent to that denominator), a pair of another
 // value makes it wrong (sent to that numerator), and the pairs after the first failing one
 // are not looked at.

@@ -21,15 +21,34 @@ std::vector<int> drawMixedNumbers(Random& random, int count) {
     return n;
 }
 
-double mixedValue(const std::vector<int>& n, int g) {
-    return double(n[3 * g]) / double(n[3 * g + 1]) + double(n[3 * g + 2]);
+// Mixed number g as the improper fraction of its value.
+Rational mixedValue(const std::vector<int>& n, int g) {
+    return {n[3 * g] + n[3 * g + 2] * n[3 * g + 1], n[3 * g + 1]};
 }
 
-QString key(double value) {
-    return numberText(value);
+Rational times(Rational a, Rational b) {
+    return {a.numerator * b.numerator, a.denominator * b.denominator};
+}
+Rational dividedBy(Rational a, Rational b) {
+    return {a.numerator * b.denominator, a.denominator * b.numerator};
+}
+Rational plus(Rational a, Rational b) {
+    return {a.numerator * b.denominator + b.numerator * a.denominator,
+            a.denominator * b.denominator};
+}
+Rational minus(Rational a, Rational b) {
+    return plus(a, {-b.numerator, b.denominator});
+}
+
+QString key(long long value) {
+    return QString::number(value);
 }
 
 }  // namespace
+
+QStringList fractionKey(Rational f) {
+    return {key(f.numerator), key(f.denominator)};
+}
 
 QStringList numberTexts(const std::vector<int>& numbers) {
     QStringList out;
@@ -59,11 +78,12 @@ FractionQuestion makeMultiplyFractions(Random& random, ShufflePool& pool) {
 }
 
 FractionQuestion makeDivideFractions(Random& random, ShufflePool& pool) {
-    const std::vector<int> n = takeDistinct(pool, random, 2, 20, 10);
-    std::vector<double> a(n.begin(), n.end());
-    return {numberTexts(n),
-            {key((a[0] / a[1]) / a[2]), QString(), key(a[3] / (a[4] / a[5])), QString(),
-             key((a[6] / a[7]) / (a[8] / a[9])), QString()}};
+    const std::vector<int> a = takeDistinct(pool, random, 2, 20, 10);
+    const auto f = [&a](int i) { return Rational{a[i], a[i + 1]}; };
+    const auto whole = [&a](int i) { return Rational{a[i], 1}; };
+    return {numberTexts(a), fractionKey(dividedBy(f(0), whole(2))) +
+                                fractionKey(dividedBy(whole(3), f(4))) +
+                                fractionKey(dividedBy(f(6), f(8)))};
 }
 
 FractionQuestion makeFractionOfFraction(Random& random, ShufflePool& pool) {
@@ -78,8 +98,8 @@ FractionQuestion makeFractionOfFraction(Random& random, ShufflePool& pool) {
 
     const QString phrase = trimSpaces(fractionNames()[entry[0]]) + QStringLiteral(" ال") +
                            trimSpaces(fractionNames()[entry[1]]);
-    const QString product = key((double(second.numerator) / second.denominator) *
-                                (double(first.numerator) / first.denominator));
+    const Rational product =
+        times({second.numerator, second.denominator}, {first.numerator, first.denominator});
 
     pool.shuffleIndex = 0;
     pool.shuffle(10, 20, random);
@@ -88,7 +108,7 @@ FractionQuestion makeFractionOfFraction(Random& random, ShufflePool& pool) {
     return {{phrase, QString::number(piece.numerator * pieces * 2),
              QString::number(piece.denominator * 2), QString::number(piece.numerator),
              QString::number(piece.denominator)},
-            {product, QString(), QString::number(pieces)}};
+            fractionKey(product) << QString::number(pieces)};
 }
 
 AnswerCheck judgeFractionOfFraction(const FractionQuestion& q, const QStringList& typed) {
@@ -102,9 +122,8 @@ AnswerCheck judgeFractionOfFraction(const FractionQuestion& q, const QStringList
 FractionQuestion makeMixedNumbersMultiplyDivide(Random& random) {
     random.reseed();
     const std::vector<int> n = drawMixedNumbers(random, 4);
-    return {numberTexts(n),
-            {key(mixedValue(n, 0) * mixedValue(n, 1)), QString(),
-             key(mixedValue(n, 2) / mixedValue(n, 3)), QString()}};
+    return {numberTexts(n), fractionKey(times(mixedValue(n, 0), mixedValue(n, 1))) +
+                                fractionKey(dividedBy(mixedValue(n, 2), mixedValue(n, 3)))};
 }
 
 FractionQuestion makeMixedNumberWordProblems(Random& random) {
@@ -117,11 +136,10 @@ FractionQuestion makeMixedNumberWordProblems(Random& random) {
     if (had < given) std::swap(had, given);
     const int pieces = drawWhole(random, 7, 4);
     n.push_back(pieces);
-    return {numberTexts(n),
-            {key(mixedValue(n, 0) + mixedValue(n, 1)), QString(),
-             key(mixedValue(n, 2) - mixedValue(n, 3)), QString(),
-             key(mixedValue(n, 4) * mixedValue(n, 5)), QString(),
-             key(mixedValue(n, 6) / double(pieces)), QString()}};
+    return {numberTexts(n), fractionKey(plus(mixedValue(n, 0), mixedValue(n, 1))) +
+                                fractionKey(minus(mixedValue(n, 2), mixedValue(n, 3))) +
+                                fractionKey(times(mixedValue(n, 4), mixedValue(n, 5))) +
+                                fractionKey(dividedBy(mixedValue(n, 6), {pieces, 1}))};
 }
 
 AnswerCheck judgeFractionValues(const FractionQuestion& q, const QStringList& typed) {

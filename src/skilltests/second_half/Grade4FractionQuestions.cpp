@@ -37,10 +37,9 @@ FractionQuestion makeEquivalentFractions(Random& random, ShufflePool& pool) {
     random.reseed();
     const int t = drawWhole(random, 5, 2);
 
-    const QString given = numberText(double(v[0]) / double(v[1]));
+    const QStringList given = fractionKey({v[0], v[1]});
     return {numberTexts({v[0], v[1], v[2], v[3], v[4] * t, v[5] * t, v[3] * s, v[4]}),
-            {given, QString(), given, QString(), given, QString(), numberText(v[2] * s),
-             numberText(v[5])}};
+            given + given + given + QStringList{numberText(v[2] * s), numberText(v[5])}};
 }
 
 QString repeatsQuestionMessage() {
@@ -71,12 +70,13 @@ AnswerCheck judgeEquivalentFractions(const FractionQuestion& q, const QStringLis
 
 FractionQuestion makeOrderFractions(Random& random, ShufflePool& pool) {
     const std::vector<int> n = takeDistinct(pool, random, 2, 9, 6);
-    std::array<double, 3> values;
-    for (int j = 0; j < 3; ++j) values[j] = double(n[2 * j]) / double(n[2 * j + 1]);
-    std::stable_sort(values.begin(), values.end());
+    std::array<Rational, 3> fractions;
+    for (int j = 0; j < 3; ++j) fractions[j] = {n[2 * j], n[2 * j + 1]};
+    std::stable_sort(fractions.begin(), fractions.end(), [](Rational a, Rational b) {
+        return a.numerator * b.denominator < b.numerator * a.denominator;
+    });
     return {numberTexts(n),
-            {numberText(values[0]), QString(), numberText(values[1]), QString(),
-             numberText(values[2]), QString()}};
+            fractionKey(fractions[0]) + fractionKey(fractions[1]) + fractionKey(fractions[2])};
 }
 
 FractionQuestion makeFractionSums(Random& random, ShufflePool&) {
@@ -85,13 +85,15 @@ FractionQuestion makeFractionSums(Random& random, ShufflePool&) {
     for (int& v : a) v = drawWhole(random, 7, 2);
     for (int n = 0; n < 8; n += 2) makeProper(a[n], a[n + 1]);
     const auto value = [&a](int n) { return double(a[n]) / double(a[n + 1]); };
-    const double sum = value(0) + value(2);
     if (value(4) - value(6) < 0) {
         std::swap(a[4], a[6]);
         std::swap(a[5], a[7]);
     }
-    const double difference = value(4) - value(6);
-    return {numberTexts(a), {numberText(sum), QString(), numberText(difference), QString()}};
+    // The answers kept exactly, unreduced: n0/d0 + n1/d1 = (n0 d1 + n1 d0) / (d0 d1).
+    const auto combined = [&a](int n, int sign) {
+        return Rational{a[n] * a[n + 3] + sign * a[n + 2] * a[n + 1], a[n + 1] * a[n + 3]};
+    };
+    return {numberTexts(a), fractionKey(combined(0, 1)) + fractionKey(combined(4, -1))};
 }
 
 }  // namespace melvarin

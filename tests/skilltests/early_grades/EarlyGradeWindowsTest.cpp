@@ -390,9 +390,16 @@ TEST_F(EarlyGradeWindowsTest, ProductGridsRefuseEmptyBoxesAndAddTheSecondsOfRigh
     }
 }
 
-// The statements' marks stay as the pupil left them: after a right answer the same five
-// statements come back marked, and a second press records a second right answer.
-TEST_F(EarlyGradeWindowsTest, StatementMarksOutliveAnswersAndSkillChanges) {
+// A new question of the statements starts with every mark box empty, like every other
+// kind's answer controls: pressing the button again at once after a right answer confirms
+// no marks, which is wrong, and never records a second right answer.
+TEST_F(EarlyGradeWindowsTest, ANewQuestionOfTheStatementsStartsUnmarked) {
+    const auto expectUnmarked = [](QuestionFrame* f) {
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_TRUE(label(f, "pp", i)->pixmap().isNull()) << i;
+            EXPECT_EQ(label(f, "pp", i)->property("tag").toString(), QString()) << i;
+        }
+    };
     logIn(4, [&](SkillTestWindow* w) {
         auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
         chooseEntry(co, 7);
@@ -400,14 +407,19 @@ TEST_F(EarlyGradeWindowsTest, StatementMarksOutliveAnswersAndSkillChanges) {
         mark(f, "xtttx");
         keepScreenshot(w, QStringLiteral("F8-marked.png"));
         press(f, "Command8");
+        expectUnmarked(f);
+        press(f, "Command8");
+        EXPECT_EQ(env.fake.messages, QStringList({kRight, kWrong}));
+
+        // Marks left standing are taken away by a change of skill and back, too.
+        mark(f, "xtttx");
         chooseEntry(co, 2);
         chooseEntry(co, 7);
         EXPECT_TRUE(f->isVisible());
-        press(f, "Command8");
-        EXPECT_EQ(env.fake.messages, QStringList({kRight, kRight}));
+        expectUnmarked(f);
     });
-    EXPECT_EQ(field(4, statOffset(7, 0)), 2);
-    EXPECT_EQ(field(4, statOffset(7, 1)), 0);
+    EXPECT_EQ(field(4, statOffset(7, 0)), 1);
+    EXPECT_EQ(field(4, statOffset(7, 1)), 1);
 }
 
 TEST_F(EarlyGradeWindowsTest, AddedSecondsHoldAt32767) {

@@ -5,12 +5,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <set>
 
 #include "skilltests/early_grades/EarlyGradeWindows.h"
 #include "skilltests/early_grades/EarlyGradesTestSupport.h"
 #include "skilltests/early_grades/PerpendicularStatements.h"
 #include "skilltests/early_grades/ProductGrid.h"
+#include "support/RecordedDrawing.h"
+#include "ui/PaintedPicture.h"
 
 using namespace melvarin;
 using namespace melvarin::testing;
@@ -318,4 +321,33 @@ TEST(PerpendicularStatements, TheLastClickDecidesAndPicturesFollowThePointer) {
     moveOver(label("Im7", 4));
     EXPECT_FALSE(label("Im6", 4)->isVisible());
     EXPECT_TRUE(frame->marks().at(4).isEmpty()) << "passing over sets no mark";
+}
+
+// Statement 3 says the two lines beside it are perpendicular, and it is keyed right: the
+// figure, read back from what it draws, must show two lines that cross at a right angle,
+// the one cut off at the figure's lower edge.
+TEST(PerpendicularStatements, TheFigureBesideStatementThreeShowsARightAngle) {
+    Bench bench;
+    QuestionFrame* frame = frameOf(bench, 7);
+    const QLabel* statement = frame->findChild<QLabel*>(QStringLiteral("La_3"));
+    ASSERT_TRUE(statement);
+    EXPECT_EQ(statement->text(), QStringLiteral("المستقيمان متعامدان"));
+    EXPECT_EQ(statement->property("tag").toString(), QStringLiteral("1"));
+    const auto* figure = frame->findChild<PaintedPicture*>(QStringLiteral("Frame2"));
+    ASSERT_TRUE(figure);
+    // Beside the statement: on its row, to its left.
+    EXPECT_LT(figure->geometry().right(), statement->geometry().left());
+    EXPECT_LT(figure->geometry().top(), statement->geometry().center().y());
+    EXPECT_GT(figure->geometry().bottom(), statement->geometry().center().y());
+
+    const RecordedDrawing drawing = recordDrawing(figure->size(), figure->painter());
+    const QList<QLineF> lines = drawing.linesLongerThan(10);
+    ASSERT_EQ(lines.size(), 2);
+    QPointF crossing;
+    ASSERT_EQ(lines[0].intersects(lines[1], &crossing), QLineF::BoundedIntersection);
+    EXPECT_TRUE(QRectF(figure->rect()).contains(crossing)) << crossing.x() << ", " << crossing.y();
+    EXPECT_NEAR(std::fmod(lines[0].angleTo(lines[1]), 180.0), 90.0, 1e-9);
+    // One line runs on below the figure, which cuts it off there.
+    const auto lowest = [](const QLineF& l) { return std::max(l.y1(), l.y2()); };
+    EXPECT_GT(std::max(lowest(lines[0]), lowest(lines[1])), figure->height());
 }

@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "FirstHalfKindsTestSupport.h"
-#include "support/FrameLayoutCheck.h"
 #include "data/NumberWords.h"
 #include "data/TextUtil.h"
 #include "login/Windows.h"
 #include "skilltests/first_half/DivisorsFrame.h"
 #include "skilltests/first_half/Form26.h"
+#include "support/FrameLayoutCheck.h"
 #include "support/PupilRecordLayout.h"
 #include "support/TestWindowLogin.h"
 #include "ui/Widgets.h"
@@ -265,3 +265,79 @@ TEST_F(Form26Kinds, EveryFrameIsLaidOutInTheQuestionArea) {
 }
 
 }  // namespace
+
+// A twelve-digit answer above 5.5·10^11 is judged digit for digit: a double cannot tell
+// N.00005 from N there, the pupil's text can. Zeros after the point change no number.
+TEST_F(Form26Kinds, TwelveDigitAnswersAreJudgedDigitForDigit) {
+    ScriptedRandom scripted;
+    setRandom(&scripted);
+    struct Kind {
+        int position;
+        const char* box;
+        const char* button;
+        std::function<void()> draws;
+        std::function<QString(QWidget*)> shown;  // the answer, from what the frame shows
+    };
+    const Kind kinds[] = {
+        // The largest draw, r = 1 - 2^-24: floor(r × 990,000,000,000 + 10,000,000,000),
+        // in words.
+        {1, "Te5", "Command1", [&] { scripted.queue(1.0 - 1.0 / (1 << 24)); },
+         [](QWidget* f) {
+             const qint64 n = 999'999'940'991;
+             EXPECT_EQ(labelText(f, QStringLiteral("a_5")),
+                       IntegerToArabicWords(n) + QLatin1Char(' '));
+             return QString::number(n);
+         }},
+        // A green 9 in the hundred billions.
+        {2, "tte6", "Command18",
+         [&] {
+             scripted.queue(drawFor(11, 10, 2));
+             for (int i = 0; i < 12; ++i) scripted.queue(drawFor(i == 11 ? 9 : 1 + i % 9, 9, 1));
+         },
+         [](QWidget* f) { return QString::number(colouredDigitValue(f, "aa6", 12)); }},
+    };
+    const auto arabicIndic = [](QString text) {
+        for (QChar& ch : text)
+            if (ch.isDigit()) ch = QChar(0x0660 + ch.digitValue());
+        return text;
+    };
+    struct Typed {
+        const char* name;
+        std::function<QString(const QString&)> text;
+        bool right;
+    };
+    const Typed answers[] = {
+        {"a hair above", [](const QString& n) { return n + QStringLiteral(".00005"); }, false},
+        {"a half above", [](const QString& n) { return n + QStringLiteral(".5"); }, false},
+        {"the number", [](const QString& n) { return n; }, true},
+        {"with a zero after the point", [](const QString& n) { return n + QStringLiteral(".0"); },
+         true},
+        {"Arabic-Indic digits with blanks at the ends",
+         [&](const QString& n) { return QStringLiteral("  ") + arabicIndic(n) + QLatin1Char(' '); },
+         true},
+        {"one more in the last digit",
+         [](const QString& n) { return QString::number(n.toLongLong() + 1); }, false},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.position);
+        kind.draws();
+        chooseEntry(skills, kind.position);
+        QuestionFrame* frame = window->questionFrame(kind.position);
+        ASSERT_TRUE(frame);
+        int right = 0, wrong = 0;
+        for (const Typed& typed : answers) {
+            SCOPED_TRACE(typed.name);
+            const QString number = kind.shown(frame);
+            ASSERT_GT(number.toLongLong(), 550'000'000'000);
+            typeInto(frame, QLatin1String(kind.box), typed.text(number));
+            if (typed.right) kind.draws();  // the same question again
+            press(frame, kind.button);
+            EXPECT_EQ(env.fake.messages.last(), typed.right ? kRight : kWrong);
+            (typed.right ? right : wrong) += 1;
+            EXPECT_EQ(field(statOffset(kind.position, 0)), right);
+            EXPECT_EQ(field(statOffset(kind.position, 1)), wrong);
+        }
+        EXPECT_EQ(scripted.remaining(), 0u);
+    }
+    setRandom(&env.random);
+}

@@ -22,7 +22,10 @@ TEST(TypedWhole, OnlyAWholeNumberThatIsExact) {
         {u"abc", {}},
         {u"-", {}},
         {u"9007199254740992", 9007199254740992LL},
-        {u"9007199254740994", {}},
+        {u"9007199254740993", 9007199254740993LL},
+        {u"999999999999999999", 999999999999999999LL},
+        {u"1000000000000000000", {}},
+        {u"12.00000000000000001", {}},
         {u"1e5", 1},
     };
     for (const Row& row : rows) {
@@ -56,6 +59,17 @@ TEST(FractionValue, TypedFractionsAgainstExactKeys) {
         {"a decimal of another value", u"0.33", u"1", "1", "3", false},
         {"a decimal over zero", u"0.3", u"0", "6", "20", false},
         {"Arabic-Indic digits", u"٣", u"١٠", "6", "20", true},
+        {"a hair above, p·10^13 + 1 over q·10^13", u"70000000000001", u"60000000000000", "7", "6",
+         false},
+        {"the same value in terms of fourteen digits", u"70000000000000", u"60000000000000", "7",
+         "6", true},
+        {"a decimal of fifteen digits for a third", u"0.333333333333333", u"1", "1", "3", false},
+        {"a decimal over a decimal", u"0.7", u"0.6", "7", "6", true},
+        {"decimals past 64 bits in the cross products", u"0.000000000000000007",
+         u"0.000000000000000006", "7", "6", true},
+        {"a number too large for the integers", u"7000000000000000000", u"6000000000000000000", "7",
+         "6", false},
+        {"a key past 53 bits", u"9007199254740993", u"2", "9007199254740993", "2", true},
     };
     for (const Row& row : rows)
         EXPECT_EQ(

@@ -379,3 +379,61 @@ TEST_F(Form19Test, TheFractionFramesSetEachRowOnARoundedRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fractions are compared exactly: a fraction a hair's breadth (under 10^-13) from the one
+// asked is wrong in every answer fraction of positions 1 to 4; the very value in terms of
+// fourteen digits and more is right.
+TEST_F(Form19Test, AFractionAHairFromTheAnswerIsWrong) {
+    struct Pairs {
+        const AnsweredKind& kind;
+        const char* boxes;
+        int count;
+    };
+    const Pairs kinds[] = {{kFractionKinds[1], "Tk1", 3},
+                           {kFractionKinds[2], "tta", 3},
+                           {kFractionKinds[3], "Tk3", 2},
+                           {kFractionKinds[4], "Tk4", 2}};
+    constexpr long long kScale = 10000000000000LL;  // 10^13
+    logInToTestWindow(
+        env, kGrade, kClass, 1, kPassword, QStringLiteral("Command7"), [&](SkillTestWindow* w) {
+            auto* co = child<QComboBox>(w, QStringLiteral("Co"));
+            for (const Pairs& pairs : kinds) {
+                SCOPED_TRACE(pairs.kind.frame);
+                const int k = 18 + pairs.kind.position;
+                chooseEntry(co, pairs.kind.position);
+                QuestionFrame* frame = w->questionFrame(pairs.kind.position);
+                auto* button = child<QPushButton>(frame, QLatin1String(pairs.kind.button));
+                // The right answer as the frame asks it, then each fraction p/q of it typed
+                // as (p·10^13 + 1)/(q·10^13), or as (p·10^13)/(q·10^13) when `spoiled` is
+                // none of them.
+                const auto typeScaled = [&](int spoiled) {
+                    pairs.kind.answer(frame, true);
+                    for (int j = 0; j < pairs.count; ++j) {
+                        const QString n = label(pairs.boxes, 2 * j);
+                        const QString d = label(pairs.boxes, 2 * j + 1);
+                        const long long p = child<QLineEdit>(frame, n)->text().toLongLong();
+                        const long long q = child<QLineEdit>(frame, d)->text().toLongLong();
+                        typeInto(frame, n, QString::number(p * kScale + (j == spoiled ? 1 : 0)));
+                        typeInto(frame, d, QString::number(q * kScale));
+                    }
+                };
+                for (int spoiled = 0; spoiled < pairs.count; ++spoiled) {
+                    SCOPED_TRACE(spoiled);
+                    typeScaled(spoiled);
+                    button->click();
+                    EXPECT_EQ(env.fake.messages.last(), kWrong);
+                    EXPECT_EQ(fieldOf(recordBytes(), statOffset(k, 1)), spoiled + 1);
+                    EXPECT_EQ(fieldOf(recordBytes(), statOffset(k, 0)), 0);
+                }
+                typeScaled(-1);
+                button->click();
+                EXPECT_EQ(env.fake.messages.last(), kRight);
+                EXPECT_EQ(fieldOf(recordBytes(), statOffset(k, 0)), 1);
+                EXPECT_EQ(fieldOf(recordBytes(), statOffset(k, 1)), pairs.count);
+            }
+        });
+}
+
+}  // namespace

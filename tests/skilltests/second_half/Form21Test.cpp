@@ -158,21 +158,32 @@ const Reading kReadings[] = {
     },
 };
 
-// Types the answers the frame asks for, each fraction in lowest terms; with `wrong`, the
-// first numerator takes the opposite sign, and every value asked is above 0.
-void typeAnswer(SecondHalfFractionFrame* frame, const Reading& reading, bool wrong) {
+// How a fraction p/q (lowest terms) of answer pair `pair` is typed: numerator and denominator.
+using Writing = std::function<std::pair<QString, QString>(long long p, long long q, int pair)>;
+
+// Types the answers the frame asks for, each fraction as `write` gives it.
+void typeFractions(SecondHalfFractionFrame* frame, const Reading& reading, const Writing& write) {
     const Asked asked = reading(frame);
     const QList<QLineEdit*>& boxes = frame->answerBoxes();
     int box = 0;
     for (const Fraction& f : asked.fractions) {
         const long long common = gcd(f.numerator, f.denominator);
-        EXPECT_GT(f.numerator, 0);
-        const long long numerator = f.numerator / common * (wrong && box == 0 ? -1 : 1);
-        typeInto(frame, boxes[box++]->objectName(), QString::number(numerator));
-        typeInto(frame, boxes[box++]->objectName(), QString::number(f.denominator / common));
+        const auto [numerator, denominator] =
+            write(f.numerator / common, f.denominator / common, box / 2);
+        typeInto(frame, boxes[box++]->objectName(), numerator);
+        typeInto(frame, boxes[box++]->objectName(), denominator);
     }
     if (asked.pieces) typeInto(frame, boxes[box++]->objectName(), QString::number(*asked.pieces));
     ASSERT_EQ(box, boxes.size());
+}
+
+// Types the answers in lowest terms; with `wrong`, the first numerator takes the opposite
+// sign, and every value asked is above 0.
+void typeAnswer(SecondHalfFractionFrame* frame, const Reading& reading, bool wrong) {
+    typeFractions(frame, reading, [wrong](long long p, long long q, int pair) {
+        EXPECT_GT(p, 0);
+        return std::pair(QString::number(wrong && pair == 0 ? -p : p), QString::number(q));
+    });
 }
 
 struct KindRow {
@@ -461,6 +472,51 @@ TEST_F(Form21Test, ANewQuestionIsNotAnsweredByTheLastOnesAnswer) {
         }
     }
     setRandom(&env.random);
+}
+
+}  // namespace
+
+namespace {
+
+// Every fraction the frame asks for, typed as (p·10^13)/(q·10^13) from its lowest terms
+// p/q, the pair `spoiled` with its numerator one more: a value that differs from p/q by
+// less than 10^-13 is still another number.
+void typeScaled(SecondHalfFractionFrame* frame, const Reading& reading, int spoiled) {
+    constexpr long long kScale = 10000000000000LL;
+    typeFractions(frame, reading, [spoiled](long long p, long long q, int pair) {
+        return std::pair(QString::number(p * kScale + (pair == spoiled ? 1 : 0)),
+                         QString::number(q * kScale));
+    });
+}
+
+// Fractions are compared exactly: a fraction a hair's breadth from the asked one is wrong in
+// every pair of every fraction kind, the very value in other terms is right.
+TEST_F(Form21Test, AFractionAHairFromTheAnswerIsWrong) {
+    logIn(kOwnPassword, [&](SkillTestWindow* w) {
+        auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
+        for (const KindRow& kind : kKinds) {
+            SCOPED_TRACE(kind.frame);
+            const int k = 17 + kind.position;
+            chooseEntry(co, kind.position);
+            auto* frame = dynamic_cast<SecondHalfFractionFrame*>(w->questionFrame(kind.position));
+            ASSERT_TRUE(frame);
+            auto* button = frame->findChild<QPushButton*>(QLatin1String(kind.button));
+            const int pairs = int(kReadings[kind.position](frame).fractions.size());
+            for (int pair = 0; pair < pairs; ++pair) {
+                SCOPED_TRACE(pair);
+                typeScaled(frame, kReadings[kind.position], pair);
+                button->click();
+                EXPECT_EQ(env.fake.messages.last(), kWrong);
+                EXPECT_EQ(field(statOffset(k, 1)), pair + 1);
+                EXPECT_EQ(field(statOffset(k, 0)), 0);
+            }
+            typeScaled(frame, kReadings[kind.position], -1);
+            button->click();
+            EXPECT_EQ(env.fake.messages.last(), kRight);
+            EXPECT_EQ(field(statOffset(k, 0)), 1);
+            EXPECT_EQ(field(statOffset(k, 1)), pairs);
+        }
+    });
 }
 
 }  // namespace

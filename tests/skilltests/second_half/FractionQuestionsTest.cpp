@@ -118,7 +118,7 @@ TEST(DivideFractions, DrawsKeysAndVerdicts) {
     const PoolRow rows[] = {
         {"3/4 ÷ 2, 5 ÷ 6/7, 8/9 ÷ 10/11",
          {3, 4, 2, 5, 6, 7, 8, 9, 10, 11},
-         {"0.375", "", "5.83333333333333", "", "0.977777777777778", ""},
+         {"3", "8", "35", "6", "88", "90"},
          {{"lowest terms", {"3", "8", "35", "6", "44", "45"}, Verdict::Right, -1},
           {"unreduced", {"6", "16", "70", "12", "88", "90"}, Verdict::Right, -1},
           {"decimal over 1", {"0.375", "1", "35", "6", "44", "45"}, Verdict::Right, -1},
@@ -139,11 +139,11 @@ TEST(DivideFractions, DrawsKeysAndVerdicts) {
           {"not a number", {"ثلاثة", "8", "35", "6", "44", "45"}, Verdict::Wrong, 0}}},
         {"2/3 ÷ 4",
          {2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-         {"0.166666666666667", "", "5.83333333333333", "", "0.977777777777778", ""},
+         {"2", "12", "35", "6", "88", "90"},
          {{"one sixth", {"1", "6", "35", "6", "44", "45"}, Verdict::Right, -1}}},
         {"2/17 ÷ 19: the key's last digit is not that of 2/323",
          {2, 17, 19, 3, 4, 5, 6, 7, 8, 9},
-         {"0.00619195046439628", "", "3.75", "", "0.964285714285714", ""},
+         {"2", "323", "15", "4", "54", "56"},
          {{"2 over 323", {"2", "323", "15", "4", "27", "28"}, Verdict::Right, -1},
           {"2 over 324", {"2", "324", "15", "4", "27", "28"}, Verdict::Wrong, 0}}},
     };
@@ -166,7 +166,7 @@ TEST(FractionOfFraction, DrawsKeysAndVerdicts) {
          {1, 3, 7},
          13,
          {"ثلث الربع", "52", "10", "2", "5"},
-         {"0.0833333333333333", "", "13"},
+         {"1", "12", "13"},
          {{"1 over 12", {"1", "12", "13"}, Verdict::Right, -1},
           {"2 over 24", {"2", "24", "13"}, Verdict::Right, -1},
           {"wrong count of pieces", {"1", "12", "12"}, Verdict::Wrong, 2},
@@ -178,13 +178,13 @@ TEST(FractionOfFraction, DrawsKeysAndVerdicts) {
          {0, 5, 4},
          13,
          {"نصف الثلاثة ارباع", "52", "8", "2", "4"},
-         {"0.375", "", "13"},
+         {"3", "8", "13"},
          {{"3 over 8", {"3", "8", "13"}, Verdict::Right, -1}}},
         {"four fifths of the five sevenths: the key's last digit is not that of 4/7",
          {9, 19, 20},
          10,
          {"اربعة اخماس الخمسة اسباع", "120", "14", "6", "7"},
-         {"0.571428571428572", "", "10"},
+         {"20", "35", "10"},
          {{"4 over 7", {"4", "7", "10"}, Verdict::Right, -1},
           {"20 over 35", {"20", "35", "10"}, Verdict::Right, -1},
           {"5 over 7", {"5", "7", "10"}, Verdict::Wrong, 0}}},
@@ -192,7 +192,7 @@ TEST(FractionOfFraction, DrawsKeysAndVerdicts) {
          {20, 15, 16},
          20,
          {"ستة اسباع السبع", "80", "14", "2", "7"},
-         {"0.122448979591837", "", "20"},
+         {"6", "49", "20"},
          {}},
     };
     for (const Row& row : rows) {
@@ -249,7 +249,7 @@ TEST(MixedNumbersMultiplyDivide, DrawsKeysAndVerdicts) {
          {3, 4, 2, 2, 5, 3, 2, 4, 4, 2, 8, 2},
          {},
          {"3", "4", "2", "2", "5", "3", "2", "4", "4", "2", "8", "2"},
-         {"9.35", "", "2", ""},
+         {"187", "20", "144", "72"},
          {{"lowest terms", {"187", "20", "2", "1"}, Verdict::Right, -1},
           {"unreduced", {"374", "40", "8", "4"}, Verdict::Right, -1},
           {"decimal over 1", {"9.35", "1", "2", "1"}, Verdict::Right, -1},
@@ -259,13 +259,13 @@ TEST(MixedNumbersMultiplyDivide, DrawsKeysAndVerdicts) {
          {8, 8, 5, 7, 3, 2, 4, 4, 3, 6, 2, 8},
          {},
          {"8", "9", "5", "3", "7", "2", "4", "5", "3", "2", "6", "8"},
-         {"14.3015873015873", "", "0.456", ""},
+         {"901", "63", "114", "250"},
          {{"as fractions", {"901", "63", "57", "125"}, Verdict::Right, -1}}},
         {"2 2/3 x 7 6/7 and 2 2/3 ÷ 4 3/8: keys whose last digit differs from the fraction's",
          {2, 3, 2, 6, 7, 7, 2, 3, 2, 3, 8, 4},
          {},
          {"2", "3", "2", "6", "7", "7", "2", "3", "2", "3", "8", "4"},
-         {"20.9523809523809", "", "0.609523809523809", ""},
+         {"440", "21", "64", "105"},
          {{"440 over 21 and 64 over 105", {"440", "21", "64", "105"}, Verdict::Right, -1},
           {"441 over 21", {"441", "21", "64", "105"}, Verdict::Wrong, 0}}},
     };
@@ -281,7 +281,8 @@ TEST(MixedNumbersMultiplyDivide, TopDrawsStayInRange) {
         EXPECT_EQ(q.captions[3 * g + 1], "9");
         EXPECT_EQ(q.captions[3 * g + 2], "8");
     }
-    EXPECT_EQ(q.keys[2], "1");
+    // 8 8/9 ÷ 8 8/9 is 1, kept as 720 over 720.
+    EXPECT_EQ(q.keys.mid(2, 2), QStringList({"720", "720"}));
 }
 
 TEST(MixedNumberWordProblems, DrawsKeysAndVerdicts) {
@@ -292,8 +293,7 @@ TEST(MixedNumberWordProblems, DrawsKeysAndVerdicts) {
          {drawOfSeven(4, 4)},
          {"2", "4", "2", "2", "7", "6", "2", "3", "4", "4", "5",
           "3", "2", "3", "2", "6", "7", "7", "2", "3", "5", "4"},
-         {"8.78571428571428", "", "0.866666666666667", "", "20.9523809523809", "",
-          "1.41666666666667", ""},
+         {"246", "28", "13", "15", "440", "21", "17", "12"},
          {{"every story", {"123", "14", "13", "15", "440", "21", "17", "12"}, Verdict::Right, -1},
           {"unreduced", {"246", "28", "26", "30", "880", "42", "34", "24"}, Verdict::Right, -1},
           {"wrong last story",
@@ -313,16 +313,14 @@ TEST(MixedNumberWordProblems, DrawsKeysAndVerdicts) {
          {kTopDraw},
          {"2", "3", "2", "2", "3", "2", "2", "3", "6", "3", "4",
           "5", "2", "3", "2", "2", "3", "2", "2", "3", "4", "10"},
-         {"5.33333333333333", "", "0.916666666666667", "", "7.11111111111111", "",
-          "0.466666666666667", ""},
+         {"48", "9", "11", "12", "64", "9", "14", "30"},
          {{"every story", {"16", "3", "11", "12", "64", "9", "7", "15"}, Verdict::Right, -1}}},
         {"a smaller first whole part changes places; 4 2/3 in 9 pieces",
          {2, 3, 2, 2, 3, 2, 2, 3, 3, 3, 4, 6, 2, 3, 2, 2, 3, 2, 2, 3, 4},
          {drawOfSeven(9, 4)},
          {"2", "3", "2", "2", "3", "2", "2", "3", "6", "3", "4",
           "3", "2", "3", "2", "2", "3", "2", "2", "3", "4", "9"},
-         {"5.33333333333333", "", "2.91666666666667", "", "7.11111111111111", "",
-          "0.518518518518519", ""},
+         {"48", "9", "35", "12", "64", "9", "14", "27"},
          {{"every story", {"16", "3", "35", "12", "64", "9", "14", "27"}, Verdict::Right, -1}}},
     };
     checkMixedRows(rows, makeMixedNumberWordProblems);
@@ -336,7 +334,8 @@ TEST(MixedNumberWordProblems, FewestPiecesAndLargestWholeParts) {
     EXPECT_EQ(q.captions[8], "9");  // equal whole parts 8 and 8: the first is raised
     EXPECT_EQ(q.captions[11], "8");
     EXPECT_EQ(q.captions[21], "4");
-    EXPECT_EQ(q.keys[2], "1");
+    // 9 8/9 - 8 8/9 is 1, kept as 81 over 81.
+    EXPECT_EQ(q.keys.mid(2, 2), QStringList({"81", "81"}));
 }
 
 }  // namespace
