@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,15 @@ std::vector<std::set<int>> addClass(TestEnvironment& env, int grade, int cls) {
             pupil(int(p) + 1, rights[p], p == 1 ? std::set<int>{0, 17, 18} : std::set<int>{}));
     env.addPupils(grade, cls, pupils);
     return rights;
+}
+
+// Grade 5, class 1 of six pupils who never answered, printed to the recording printer.
+void addSixWeakPupils(TestEnvironment& env) {
+    env.fake.recordPrints = true;
+    env.addSkills(5, skillTexts(20));
+    QList<PupilRecord> pupils;
+    for (int n = 1; n <= 6; ++n) pupils.append(pupil(n, {}));
+    env.addPupils(5, 1, pupils);
 }
 
 QStringList jobNames(const std::deque<RecordedJob>& jobs) {
@@ -263,11 +273,7 @@ TEST(ParentNoticeWindow, RowsFollowTheScrollBar) {
 
 TEST(ParentNoticeWindow, SelectionByClickKeyAndButtons) {
     TestEnvironment env;
-    env.fake.recordPrints = true;
-    env.addSkills(5, skillTexts(20));
-    QList<PupilRecord> pupils;
-    for (int n = 1; n <= 6; ++n) pupils.append(pupil(n, {}));
-    env.addPupils(5, 1, pupils);
+    addSixWeakPupils(env);
     OwnedWindow win(5);
     win.chooseClass(1);
     for (int r = 0; r < 6; ++r) EXPECT_TRUE(win.check(r)->isChecked());
@@ -448,5 +454,79 @@ TEST(ParentNoticeWindow, LetterWebAddressFromTheSettings) {
         for (const PrintCall& t : job.texts())
             if (t.x == 7000 && t.y == advice.y) address = t.text;
         EXPECT_EQ(address, c.printed) << c.what;
+    }
+}
+
+// The teacher's way of getting it wrong: text typed into the first range box, then a mouse click
+// on a print button, which takes the focus from the box. The print must be of the list as built
+// and selected, never of a range the box made up from the typed text.
+TEST(ParentNoticeWindow, TypedTextInTheRangeBoxChoosesNoSkill) {
+    struct Case {
+        const char* what;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"the start of a skill's wording", QStringLiteral("مه")},
+        {"a skill's whole wording", QStringLiteral("مهارة 3")},
+    };
+    for (const Case& c : cases) {
+        TestEnvironment env;
+        addSixWeakPupils(env);
+        OwnedWindow win(5);
+        win.w->show();
+        win.w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(win.w));
+        win.chooseClass(1);  // the preset range, skill 18 alone
+        QTest::mouseClick(win.check(1), Qt::LeftButton);
+        QTest::mouseClick(win.check(4), Qt::LeftButton);
+
+        QLineEdit* typed = win.box("b1")->lineEdit();
+        QTest::mouseClick(typed, Qt::LeftButton);
+        ASSERT_TRUE(typed->hasFocus());
+        typed->selectAll();
+        typeText(typed, c.typed);
+        // The box shows what was typed, never a wording it completed the text to.
+        EXPECT_EQ(typed->text(), c.typed) << c.what;
+        QTest::mouseClick(win.get<QPushButton>(QStringLiteral("Command4")), Qt::LeftButton);
+        EXPECT_FALSE(typed->hasFocus()) << c.what;
+        QTest::mouseClick(win.get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+
+        // Four letters, each naming skill 18 alone, and one list of the same four.
+        EXPECT_EQ(env.fake.printJobs.size(), 5u) << c.what;
+        if (env.fake.printJobs.size() != 5u) continue;
+        EXPECT_EQ(jobNames(env.fake.printJobs),
+                  (QStringList{"طالب 1", "طالب 3", "طالب 4", "طالب 6"}))
+            << c.what;
+        for (size_t j = 0; j < 4; ++j) {
+            QStringList skills;
+            for (const PrintCall& t : env.fake.printJobs[j].texts())
+                if (t.x == 1200) skills.append(t.text);
+            EXPECT_EQ(skills, QStringList{QStringLiteral("مهارة 18")}) << c.what;
+        }
+        const RecordedJob& list = env.fake.printJobs.back();
+        list.textCall(QStringLiteral(" المهارات من 18 الى 18"));
+        int rows = 0;
+        for (const PrintCall& t : list.texts()) rows += t.x == 1500;
+        EXPECT_EQ(rows, 4) << c.what;
+        EXPECT_EQ(win.label("la1"), QStringLiteral("18")) << c.what;
+
+        // A choice from the list still chooses: the arrow key on the closed box, then a click on
+        // an item of the open list. Each builds anew with every entry selected.
+        win.box("b1")->setFocus();
+        QTest::keyClick(win.box("b1"), Qt::Key_Up);
+        EXPECT_EQ(win.label("la1"), QStringLiteral("17")) << c.what;
+        EXPECT_EQ(win.label("mg"), QStringLiteral("6")) << c.what;
+        QTest::mouseClick(win.check(2), Qt::LeftButton);
+        typed->selectAll();
+        typeText(typed, c.typed);
+        QComboBox* b1 = win.box("b1");
+        b1->showPopup();
+        QAbstractItemView* items = b1->view();
+        const QModelIndex third = items->model()->index(2, 0);
+        items->scrollTo(third);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(third).center());
+        EXPECT_EQ(win.label("la1"), QStringLiteral("3")) << c.what;
+        for (int r = 0; r < 6; ++r) EXPECT_TRUE(win.check(r)->isChecked()) << c.what << r;
+        win.w->hide();
     }
 }
