@@ -145,8 +145,16 @@ int PrinterSurface::textWidth(const QString& text) const {
     return int(std::ceil(metrics.horizontalAdvance(text) * kTwipsPerInch / printer_->resolution()));
 }
 
+int PrinterSurface::pageWidth() const {
+    return toTwips(area_.width());
+}
+
 int PrinterSurface::pageHeight() const {
-    return int(area_.height() * kTwipsPerInch / printer_->resolution());
+    return toTwips(area_.height());
+}
+
+int PrinterSurface::toTwips(double device) const {
+    return int(device * kTwipsPerInch / printer_->resolution());
 }
 
 }  // namespace melvarin

@@ -32,11 +32,13 @@ public:
     void newPage() override;
     bool endJob() override;
     int textWidth(const QString& text) const override;
+    int pageWidth() const override;
     int pageHeight() const override;
 
 private:
     explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
     double toDevice(int twips) const;
+    int toTwips(double device) const;
     QPointF at(int x, int y) const;
 
     bool submit();
