@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -529,4 +530,44 @@ TEST(ParentNoticeWindow, TypedTextInTheRangeBoxChoosesNoSkill) {
         for (int r = 0; r < 6; ++r) EXPECT_TRUE(win.check(r)->isChecked()) << c.what << r;
         win.w->hide();
     }
+}
+
+// How much ink a cell shows in its left and its right half, painted four times its size.
+std::pair<int, int> inkHalves(QLabel* cell) {
+    QImage shown(cell->size() * 4, QImage::Format_RGB32);
+    QPainter painter(&shown);
+    painter.scale(4, 4);
+    cell->render(&painter);
+    painter.end();
+    // The ink lies within the border; halves are taken of the ink's own extent.
+    int left = shown.width(), right = -1;
+    const auto inked = [&](int x, int y) { return qGray(shown.pixel(x, y)) < 128; };
+    const int border = 4 * 3;
+    for (int x = border; x < shown.width() - border; ++x)
+        for (int y = border; y < shown.height() - border; ++y)
+            if (inked(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    std::pair<int, int> ink{0, 0};
+    for (int x = left; x <= right; ++x)
+        for (int y = border; y < shown.height() - border; ++y)
+            if (inked(x, y)) (x < (left + right) / 2 ? ink.first : ink.second) += 1;
+    return ink;
+}
+
+// The weak-skills cells read right to left like the printed list: the first, highest number at
+// the right. A pupil weak in skills 1 and 38 shows "38" at the right, "1" at the left.
+TEST(ParentNoticeWindow, WeakSkillsReadRightToLeft) {
+    TestEnvironment env;
+    env.addSkills(5, skillTexts(40));
+    env.addPupils(5, 1, {pupil(1, allSkillsBut({0, 37}))});
+    OwnedWindow win(5);
+    chooseEntry(win.box("b1"), 0);
+    chooseEntry(win.box("b2"), 39);
+    win.chooseClass(1);
+    win.w->show();
+    ASSERT_EQ(win.skills(0)->text(), QStringLiteral("  38 ـــ 1"));
+    const auto [left, right] = inkHalves(win.skills(0));
+    EXPECT_GT(right, left * 3 / 2) << "ink left " << left << ", right " << right;
 }
