@@ -107,12 +107,15 @@ private:
         for (const QFileInfo& f :
              QDir(out_).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
             const auto m = jobNumber.match(f.fileName());
-            if (m.hasMatch() && m.captured(1).toInt() >= firstJob_ && !seen_.count(f.filePath()))
+            const int job = m.hasMatch() ? m.captured(1).toInt() : 0;
+            if (job >= firstJob_ && job < firstJob_ + kJobsAtMost && !seen_.count(f.filePath()))
                 found.append(f.filePath());
         }
         return found;
     }
 
+    // More than one run of the tests ever sends; beyond it the numbers are another scheduler's.
+    static constexpr int kJobsAtMost = 100;
     const QString out_ = qEnvironmentVariable("MELVARIN_PDF_QUEUE_OUT");
     const int firstJob_ = qEnvironmentVariableIntValue("MELVARIN_PDF_QUEUE_FIRST_JOB");
     std::set<QString> seen_;
