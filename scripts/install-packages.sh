@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev googletest poppler-utils chromium
           fonts-dejavu-core fonts-noto-core
-          mdbtools mdbtools-dev cups printer-driver-cups-pdf)
+          mdbtools mdbtools-dev cups printer-driver-cups-pdf libcups2-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command beside a print scheduler of its own: a private cupsd that listens only on a
 # local socket, with a PDF queue as its default printer. The command finds it through
-# CUPS_SERVER; MELVARIN_PDF_QUEUE_OUT names the folder where the queue leaves its PDF files and
-# MELVARIN_PDF_QUEUE_FIRST_JOB the number of the first job.
+# CUPS_SERVER; MELVARIN_PDF_QUEUE_OUT names the folder where the queue leaves its PDF files,
+# MELVARIN_PDF_QUEUE_FIRST_JOB the number of the first job and MELVARIN_CUPSD_PID the scheduler's
+# process (a test stops it to see a print job fail).
 # The scheduler and its folder are removed afterwards, whatever the command's outcome.
 set -euo pipefail
 
@@ -68,4 +69,5 @@ lpoptions -d PDF >/dev/null
 # The PDF backend writes into the job owner's home, as its system-wide settings say.
 export MELVARIN_PDF_QUEUE_OUT="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
 export MELVARIN_PDF_QUEUE_FIRST_JOB="$first_job"
+export MELVARIN_CUPSD_PID="$pid"
 "$@"

@@ -52,6 +52,49 @@ void printPageHeader(PrintSurface& out, int page) {
     out.text(5500, y0, QStringLiteral("ارقام المهارات اللتي لم تتقن"));
 }
 
+// The closing lines of a letter: the recommendation and the web address, then the signatures.
+const QString kAdvice =
+    QStringLiteral("ولرفع مستوى ابنكم ننصح باستخدام برنامج Melvarin على الموقع");
+constexpr int kWebX = 7000;
+constexpr int kLineStep = 400;  // from the recommendation down to the signatures
+// Kept clear between the end of the recommendation and a web address moved towards it.
+constexpr int kWebGap = 200;
+
+// A piece of the web address, `below` lines under the recommendation's line.
+struct AddressPiece {
+    int x;
+    int below;
+    QString text;
+};
+
+// The longest start of `text` that prints within `width`, broken after a '/', '.', '?', '&', '='
+// or '-' where one stands inside it, else after the last character that fits; never empty.
+QString fittingStart(const QString& text, int width, const PrintSurface& out) {
+    qsizetype end = 1;
+    while (end < text.size() && out.textWidth(text.left(end + 1)) <= width) ++end;
+    if (end == text.size()) return text;
+    for (qsizetype i = end; i > 1; --i)
+        if (QStringLiteral("/.?&=-").contains(text[i - 1])) return text.left(i);
+    return text.left(end);
+}
+
+// Where the web address prints, whole and on the paper: at x 7000 on the recommendation's line
+// when it fits there; a longer one starts further right, as far as the recommendation leaves
+// room; one too long for that goes on lines of its own below, broken where it must.
+std::vector<AddressPiece> placeWebAddress(const PrintSurface& out, const QString& web) {
+    const int page = out.pageWidth();
+    const int width = out.textWidth(web);
+    if (kWebX + width <= page) return {{kWebX, 0, web}};
+    if (page - width >= 500 + out.textWidth(kAdvice) + kWebGap) return {{page - width, 0, web}};
+    std::vector<AddressPiece> pieces;
+    for (QString rest = web; !rest.isEmpty();) {
+        const QString piece = fittingStart(rest, page - 500, out);
+        pieces.push_back({500, int(pieces.size()) + 1, piece});
+        rest = rest.mid(piece.size());
+    }
+    return pieces;
+}
+
 }  // namespace
 
 QString fitWeakSkills(const QString& text, int width,
@@ -150,15 +193,18 @@ bool printGuardianLetter(PrintSurface& out, const WeakList& list, int e,
         out.text(1200, y, trimSpaces(skillTexts[k + 1]));
     }
     y += 1000;
-    // The recommendation and the signature lines stay together on one page.
-    if (y + 400 + kLineHeight > foot) {
+    const std::vector<AddressPiece> address = placeWebAddress(out, webAddress);
+    const int signatures = kLineStep * (address.back().below + 1);
+    // The recommendation, the web address and the signature lines stay together on one page.
+    if (y + signatures + kLineHeight > foot) {
         out.newPage();
         y = 500;
     }
-    out.text(500, y, QStringLiteral("ولرفع مستوى ابنكم ننصح باستخدام برنامج Melvarin على الموقع"));
-    out.text(7000, y, webAddress);
-    out.text(500, y + 400, QStringLiteral("مدرس الماده : Corbanet"));
-    out.text(7000, y + 400, QStringLiteral("المرشد الطلابي : Halvistor"));
+    out.text(500, y, kAdvice);
+    for (const AddressPiece& piece : address)
+        out.text(piece.x, y + kLineStep * piece.below, piece.text);
+    out.text(500, y + signatures, QStringLiteral("مدرس الماده : Corbanet"));
+    out.text(kWebX, y + signatures, QStringLiteral("المرشد الطلابي : Halvistor"));
     return out.endJob();
 }
 

@@ -79,6 +79,11 @@ void ParentNoticeWindow::buildControls() {
     b1_ = makeDropDown(this, QStringLiteral("b1"), 8880, 1320, 3255, 315);
     b1_->setEditable(true);
     b1_->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text chooses no skill: only a choice from the list does. The box would otherwise
+    // complete the text to a wording and, when the focus leaves it (a click on a print button),
+    // choose that wording and build the list anew for a range the teacher never chose.
+    b1_->setCompleter(nullptr);
+    disconnect(b1_->lineEdit(), &QLineEdit::editingFinished, b1_, nullptr);
     la1_ = makeLabel(this, QStringLiteral("la1"), QStringLiteral("0"), 8280, 1320, 495, 255);
     makeLabel(this, arrayName(QStringLiteral("Label2"), 0), QStringLiteral("الى المهاره"), 6960,
               1320, 1095, 255);

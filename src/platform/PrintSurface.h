@@ -20,8 +20,9 @@ public:
     // Sends the job to the printer; false when it did not go (nothing of it was printed).
     virtual bool endJob() = 0;
 
-    // How wide a text prints in the current font, and how tall the printable area is.
+    // How wide a text prints in the current font, and how wide and tall the printable area is.
     virtual int textWidth(const QString& text) const = 0;
+    virtual int pageWidth() const = 0;
     virtual int pageHeight() const = 0;
 };
 

@@ -4,8 +4,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QtDebug>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/PrintQueue.h"
 
 namespace melvarin {
 
@@ -42,11 +45,22 @@ std::unique_ptr<PrinterSurface> PrinterSurface::start(std::unique_ptr<QPrinter> 
                                                       const QString& jobName) {
     if (!printer) return nullptr;
     substituteArabicFonts();
-    printer->setDocName(jobName);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(QPageLayout::Portrait);
     std::unique_ptr<PrinterSurface> s(new PrinterSurface(std::move(printer)));
-    if (!s->painter_.begin(s->printer_.get())) return nullptr;
+    QPrinter& p = *s->printer_;
+    s->title_ = jobName;
+    if (p.outputFormat() == QPrinter::NativeFormat) {
+        s->spool_ = std::make_unique<QTemporaryDir>();
+        if (!s->spool_->isValid()) return nullptr;
+        s->queue_ = p.printerName();
+        const bool fullPage = p.fullPage();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(s->spool_->filePath(QStringLiteral("job.pdf")));
+        p.setFullPage(fullPage);
+    }
+    p.setDocName(jobName);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setPageOrientation(QPageLayout::Portrait);
+    if (!s->painter_.begin(&p)) return nullptr;
 
     const int res = s->printer_->resolution();
     const QPageLayout layout = s->printer_->pageLayout();
@@ -115,7 +129,15 @@ bool PrinterSurface::endJob() {
     if (!painter_.isActive()) return false;
     if (!painter_.end()) return false;
     const QPrinter::PrinterState state = printer_->printerState();
-    return state != QPrinter::Error && state != QPrinter::Aborted;
+    if (state == QPrinter::Error || state == QPrinter::Aborted) return false;
+    return !spool_ || submit();
+}
+
+bool PrinterSurface::submit() {
+    QString why;
+    const int job = submitToPrintQueue(queue_, printer_->outputFileName(), title_, &why);
+    if (job == 0) qWarning().noquote() << "the print queue did not take the job:" << why;
+    return job > 0;
 }
 
 int PrinterSurface::textWidth(const QString& text) const {
@@ -123,8 +145,16 @@ int PrinterSurface::textWidth(const QString& text) const {
     return int(std::ceil(metrics.horizontalAdvance(text) * kTwipsPerInch / printer_->resolution()));
 }
 
+int PrinterSurface::pageWidth() const {
+    return toTwips(area_.width());
+}
+
 int PrinterSurface::pageHeight() const {
-    return int(area_.height() * kTwipsPerInch / printer_->resolution());
+    return toTwips(area_.height());
+}
+
+int PrinterSurface::toTwips(double device) const {
+    return int(device * kTwipsPerInch / printer_->resolution());
 }
 
 }  // namespace melvarin

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "notices/NoticeFixtures.h"
 #include "notices/NoticePrintouts.h"
 #include "notices/WeakList.h"
@@ -169,4 +171,62 @@ TEST(GuardianLetter, ClosingLinesKeepTogether) {
         EXPECT_EQ(got[got.size() - 4 + i].y, expectedTail[i].y);
         EXPECT_EQ(got[got.size() - 4 + i].page, 2);
     }
+}
+
+// A web address too wide for the room left of x 7000 still prints whole on the paper: further
+// right while the recommendation leaves room, else on lines of its own below it, broken but never
+// cut, with the signature lines below the last of them. A character is 100 twips wide here.
+TEST(GuardianLetter, LongWebAddressStaysOnThePaper) {
+    struct Case {
+        const char* what;
+        int length;      // characters
+        int linesBelow;  // lines the address takes under the recommendation's line
+    };
+    const Case cases[] = {
+        {"fits left of x 7000", 41, 0},
+        {"fits further right", 46, 0},
+        {"too long for the line", 60, 1},
+        {"longer than a whole line", 250, 3},
+    };
+    const int page = RecordingPrintSurface::kA4Width;
+    const int adviceEnd = 500 + 100 * int(kAdvice.size());
+    for (const Case& c : cases) {
+        QString web = QStringLiteral("https://school.example/");
+        while (web.size() < c.length) web += QStringLiteral("maths/");
+        web.truncate(c.length);
+        RecordedJob job;
+        RecordingPrintSurface out(job, 100, 16118, true);
+        ASSERT_TRUE(printGuardianLetter(out, listFor({4}, 4, 4), 0, wordings(), web));
+        const PrintCall advice = job.textCall(kAdvice);
+        const PrintCall teacher = job.textCall(kTeacher);
+        const PrintCall counsellor = job.textCall(kCounsellor);
+        QString printed;
+        std::set<int> lines;
+        for (const PrintCall& t : job.texts()) {
+            if (t.y < advice.y || t.y >= teacher.y || t.text == kAdvice) continue;
+            printed += t.text;
+            lines.insert(t.y);
+            const int width = 100 * int(t.text.size());
+            EXPECT_GE(t.x, 0) << c.what;
+            EXPECT_LE(t.x + width, page) << c.what << ": runs off the paper";
+            if (t.y == advice.y) {
+                EXPECT_GE(t.x, adviceEnd) << c.what << ": over the recommendation";
+            } else {
+                EXPECT_EQ(t.x, 500) << c.what;
+                EXPECT_EQ((t.y - advice.y) % 400, 0) << c.what;
+            }
+        }
+        EXPECT_EQ(printed, web) << c.what;
+        EXPECT_EQ(int(lines.size()), std::max(c.linesBelow, 1)) << c.what;
+        EXPECT_EQ(lines.count(advice.y), c.linesBelow == 0 ? 1u : 0u) << c.what;
+        EXPECT_EQ(teacher.y, advice.y + 400 * (c.linesBelow + 1)) << c.what;
+        EXPECT_EQ(counsellor.y, teacher.y) << c.what;
+        EXPECT_EQ(job.pages(), 1) << c.what;
+    }
+    // An address that fits keeps its place.
+    RecordedJob job;
+    RecordingPrintSurface out(job, 100, 16118, true);
+    printGuardianLetter(out, listFor({4}, 4, 4), 0, wordings(), kWeb);
+    EXPECT_EQ(job.textCall(kWeb).x, 7000);
+    EXPECT_EQ(job.textCall(kWeb).y, 5000);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -103,6 +105,15 @@ std::vector<std::set<int>> addClass(TestEnvironment& env, int grade, int cls) {
             pupil(int(p) + 1, rights[p], p == 1 ? std::set<int>{0, 17, 18} : std::set<int>{}));
     env.addPupils(grade, cls, pupils);
     return rights;
+}
+
+// Grade 5, class 1 of six pupils who never answered, printed to the recording printer.
+void addSixWeakPupils(TestEnvironment& env) {
+    env.fake.recordPrints = true;
+    env.addSkills(5, skillTexts(20));
+    QList<PupilRecord> pupils;
+    for (int n = 1; n <= 6; ++n) pupils.append(pupil(n, {}));
+    env.addPupils(5, 1, pupils);
 }
 
 QStringList jobNames(const std::deque<RecordedJob>& jobs) {
@@ -263,11 +274,7 @@ TEST(ParentNoticeWindow, RowsFollowTheScrollBar) {
 
 TEST(ParentNoticeWindow, SelectionByClickKeyAndButtons) {
     TestEnvironment env;
-    env.fake.recordPrints = true;
-    env.addSkills(5, skillTexts(20));
-    QList<PupilRecord> pupils;
-    for (int n = 1; n <= 6; ++n) pupils.append(pupil(n, {}));
-    env.addPupils(5, 1, pupils);
+    addSixWeakPupils(env);
     OwnedWindow win(5);
     win.chooseClass(1);
     for (int r = 0; r < 6; ++r) EXPECT_TRUE(win.check(r)->isChecked());
@@ -449,4 +456,118 @@ TEST(ParentNoticeWindow, LetterWebAddressFromTheSettings) {
             if (t.x == 7000 && t.y == advice.y) address = t.text;
         EXPECT_EQ(address, c.printed) << c.what;
     }
+}
+
+// The teacher's way of getting it wrong: text typed into the first range box, then a mouse click
+// on a print button, which takes the focus from the box. The print must be of the list as built
+// and selected, never of a range the box made up from the typed text.
+TEST(ParentNoticeWindow, TypedTextInTheRangeBoxChoosesNoSkill) {
+    struct Case {
+        const char* what;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"the start of a skill's wording", QStringLiteral("مه")},
+        {"a skill's whole wording", QStringLiteral("مهارة 3")},
+    };
+    for (const Case& c : cases) {
+        TestEnvironment env;
+        addSixWeakPupils(env);
+        OwnedWindow win(5);
+        win.w->show();
+        win.w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(win.w));
+        win.chooseClass(1);  // the preset range, skill 18 alone
+        QTest::mouseClick(win.check(1), Qt::LeftButton);
+        QTest::mouseClick(win.check(4), Qt::LeftButton);
+
+        QLineEdit* typed = win.box("b1")->lineEdit();
+        QTest::mouseClick(typed, Qt::LeftButton);
+        ASSERT_TRUE(typed->hasFocus());
+        typed->selectAll();
+        typeText(typed, c.typed);
+        // The box shows what was typed, never a wording it completed the text to.
+        EXPECT_EQ(typed->text(), c.typed) << c.what;
+        QTest::mouseClick(win.get<QPushButton>(QStringLiteral("Command4")), Qt::LeftButton);
+        EXPECT_FALSE(typed->hasFocus()) << c.what;
+        QTest::mouseClick(win.get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+
+        // Four letters, each naming skill 18 alone, and one list of the same four.
+        EXPECT_EQ(env.fake.printJobs.size(), 5u) << c.what;
+        if (env.fake.printJobs.size() != 5u) continue;
+        EXPECT_EQ(jobNames(env.fake.printJobs),
+                  (QStringList{"طالب 1", "طالب 3", "طالب 4", "طالب 6"}))
+            << c.what;
+        for (size_t j = 0; j < 4; ++j) {
+            QStringList skills;
+            for (const PrintCall& t : env.fake.printJobs[j].texts())
+                if (t.x == 1200) skills.append(t.text);
+            EXPECT_EQ(skills, QStringList{QStringLiteral("مهارة 18")}) << c.what;
+        }
+        const RecordedJob& list = env.fake.printJobs.back();
+        list.textCall(QStringLiteral(" المهارات من 18 الى 18"));
+        int rows = 0;
+        for (const PrintCall& t : list.texts()) rows += t.x == 1500;
+        EXPECT_EQ(rows, 4) << c.what;
+        EXPECT_EQ(win.label("la1"), QStringLiteral("18")) << c.what;
+
+        // A choice from the list still chooses: the arrow key on the closed box, then a click on
+        // an item of the open list. Each builds anew with every entry selected.
+        win.box("b1")->setFocus();
+        QTest::keyClick(win.box("b1"), Qt::Key_Up);
+        EXPECT_EQ(win.label("la1"), QStringLiteral("17")) << c.what;
+        EXPECT_EQ(win.label("mg"), QStringLiteral("6")) << c.what;
+        QTest::mouseClick(win.check(2), Qt::LeftButton);
+        typed->selectAll();
+        typeText(typed, c.typed);
+        QComboBox* b1 = win.box("b1");
+        b1->showPopup();
+        QAbstractItemView* items = b1->view();
+        const QModelIndex third = items->model()->index(2, 0);
+        items->scrollTo(third);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualRect(third).center());
+        EXPECT_EQ(win.label("la1"), QStringLiteral("3")) << c.what;
+        for (int r = 0; r < 6; ++r) EXPECT_TRUE(win.check(r)->isChecked()) << c.what << r;
+        win.w->hide();
+    }
+}
+
+// How much ink a cell shows in its left and its right half, painted four times its size.
+std::pair<int, int> inkHalves(QLabel* cell) {
+    QImage shown(cell->size() * 4, QImage::Format_RGB32);
+    QPainter painter(&shown);
+    painter.scale(4, 4);
+    cell->render(&painter);
+    painter.end();
+    // The ink lies within the border; halves are taken of the ink's own extent.
+    int left = shown.width(), right = -1;
+    const auto inked = [&](int x, int y) { return qGray(shown.pixel(x, y)) < 128; };
+    const int border = 4 * 3;
+    for (int x = border; x < shown.width() - border; ++x)
+        for (int y = border; y < shown.height() - border; ++y)
+            if (inked(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    std::pair<int, int> ink{0, 0};
+    for (int x = left; x <= right; ++x)
+        for (int y = border; y < shown.height() - border; ++y)
+            if (inked(x, y)) (x < (left + right) / 2 ? ink.first : ink.second) += 1;
+    return ink;
+}
+
+// The weak-skills cells read right to left like the printed list: the first, highest number at
+// the right. A pupil weak in skills 1 and 38 shows "38" at the right, "1" at the left.
+TEST(ParentNoticeWindow, WeakSkillsReadRightToLeft) {
+    TestEnvironment env;
+    env.addSkills(5, skillTexts(40));
+    env.addPupils(5, 1, {pupil(1, allSkillsBut({0, 37}))});
+    OwnedWindow win(5);
+    chooseEntry(win.box("b1"), 0);
+    chooseEntry(win.box("b2"), 39);
+    win.chooseClass(1);
+    win.w->show();
+    ASSERT_EQ(win.skills(0)->text(), QStringLiteral("  38 ـــ 1"));
+    const auto [left, right] = inkHalves(win.skills(0));
+    EXPECT_GT(right, left * 3 / 2) << "ink left " << left << ", right " << right;
 }

@@ -5,7 +5,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QThread>
+#include <csignal>
+#include <optional>
+#include <set>
 
 #include "notices/NoticeWindows.h"
 #include "support/Fixtures.h"
@@ -48,19 +52,83 @@ bool inked(const QImage& page, double left, double top, double right, double bot
     return false;
 }
 
+// This scheduler's queue as the test sees it: the folder where its printer leaves the PDF files
+// of the jobs it printed. Other schedulers may print into the same folder; this one's files are
+// told apart by their job numbers, which start at its own first number.
+class PdfQueue {
+public:
+    // False when the test runs without a private scheduler.
+    bool running() const { return !out_.isEmpty(); }
+
+    // The files printed since the last call, once the queue holds no job and at least
+    // `expected` have come (or, failing that, after a bounded wait).
+    QStringList newFiles(int expected) {
+        QStringList made;
+        for (int tries = 0; tries < 600; ++tries) {
+            made = unseen();
+            if (made.size() >= expected && idle()) break;
+            QThread::msleep(100);
+        }
+        for (const QString& f : made) seen_.insert(f);
+        return made;
+    }
+
+    // Stops the scheduler, as a shut-down or crashed print service would be.
+    void stopScheduler() const {
+        const int pid = qEnvironmentVariableIntValue("MELVARIN_CUPSD_PID");
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        for (int tries = 0; tries < 100 && answers(); ++tries) QThread::msleep(100);
+        ASSERT_FALSE(answers()) << "the print scheduler still runs";
+    }
+
+    ~PdfQueue() {
+        for (const QString& f : seen_) QFile::remove(f);
+    }
+
+private:
+    // Whether the scheduler answers, and how many jobs it holds.
+    static std::optional<QString> lpstat(const QString& option) {
+        QProcess p;
+        p.start(QStringLiteral("lpstat"), {option});
+        if (!p.waitForFinished(10000) || p.exitCode() != 0) return std::nullopt;
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    static bool answers() {
+        const auto r = lpstat(QStringLiteral("-r"));
+        return r && !r->contains(QLatin1String("not running"));
+    }
+    // A stopped scheduler holds no job that could still come out.
+    static bool idle() { return lpstat(QStringLiteral("-o")).value_or(QString()).isEmpty(); }
+
+    QStringList unseen() const {
+        static const QRegularExpression jobNumber(QStringLiteral("-job_(\\d+)\\.pdf$"));
+        QStringList found;
+        for (const QFileInfo& f :
+             QDir(out_).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            const auto m = jobNumber.match(f.fileName());
+            const int job = m.hasMatch() ? m.captured(1).toInt() : 0;
+            if (job >= firstJob_ && job < firstJob_ + kJobsAtMost && !seen_.count(f.filePath()))
+                found.append(f.filePath());
+        }
+        return found;
+    }
+
+    // More than one run of the tests ever sends; beyond it the numbers are another scheduler's.
+    static constexpr int kJobsAtMost = 100;
+    const QString out_ = qEnvironmentVariable("MELVARIN_PDF_QUEUE_OUT");
+    const int firstJob_ = qEnvironmentVariableIntValue("MELVARIN_PDF_QUEUE_FIRST_JOB");
+    std::set<QString> seen_;
+};
+
 }  // namespace
 
 // The list and a letter through the system's print queue, as a school prints them. The queue is
 // a private scheduler whose printer writes PDF files (scripts/with-private-cups.sh); the test
 // runs only beside it.
 TEST(PrintQueue, ListAndLetterReachThePrinter) {
-    const QString out = qEnvironmentVariable("MELVARIN_PDF_QUEUE_OUT");
-    if (out.isEmpty()) GTEST_SKIP() << "runs beside a private print scheduler only";
-    // The files of this scheduler's two jobs, named after their job numbers.
-    const int firstJob = qEnvironmentVariableIntValue("MELVARIN_PDF_QUEUE_FIRST_JOB");
-    ASSERT_GT(firstJob, 0);
-    const QStringList jobFiles = {QStringLiteral("*-job_%1.pdf").arg(firstJob),
-                                  QStringLiteral("*-job_%1.pdf").arg(firstJob + 1)};
+    PdfQueue queue;
+    if (!queue.running()) GTEST_SKIP() << "runs beside a private print scheduler only";
 
     TestEnvironment env;
     env.fake.systemPrinter = true;
@@ -81,15 +149,7 @@ TEST(PrintQueue, ListAndLetterReachThePrinter) {
 
     // The queue works on its own time: wait, within bounds, until it has no job left and both
     // files are there.
-    QStringList made;
-    for (int tries = 0; tries < 600; ++tries) {
-        made.clear();
-        for (const QFileInfo& f : QDir(out).entryInfoList(jobFiles, QDir::Files))
-            made.append(f.filePath());
-        if (made.size() == 2 && run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).isEmpty())
-            break;
-        QThread::msleep(100);
-    }
+    const QStringList made = queue.newFiles(2);
     ASSERT_EQ(made.size(), 2) << "the queue wrote " << made.join(' ').toStdString();
 
     std::map<int, QString> byPages;
@@ -114,5 +174,65 @@ TEST(PrintQueue, ListAndLetterReachThePrinter) {
         QFile::copy(byPages[2], QDir(shots).filePath(QStringLiteral("queue-list.pdf")));
         QFile::copy(byPages[1], QDir(shots).filePath(QStringLiteral("queue-letter.pdf")));
     }
-    for (const QString& pdf : made) QFile::remove(pdf);
+}
+
+// Whether the queue took each job is known: a job it refused, or one the scheduler was not there
+// to take, is said, and never counted as printed. The list and then three letters are printed
+// in each case; the queue changes its mind once the printer of job `at` is handed out.
+TEST(PrintQueue, ARefusedJobIsSaid) {
+    PdfQueue queue;
+    if (!queue.running()) GTEST_SKIP() << "runs beside a private print scheduler only";
+    enum Change { None, Refuse, Stop };
+    struct Case {
+        const char* what;
+        Change change;
+        int at;
+        const char* listMessage;  // null: none
+        const char* lettersMessage;
+        int printed;  // files the queue writes
+    };
+    const char* nothing = "تعذرت الطباعة، فلم يطبع شيء";
+    const char* oneOfThree = "تعذرت الطباعة: طبع 1 من 3 خطابات، ولم يطبع الباقي";
+    // The scheduler cannot come back once stopped: that case comes last.
+    const Case cases[] = {
+        {"the queue takes every job", None, 0, nullptr, nullptr, 4},
+        {"the queue refuses jobs", Refuse, 1, nothing, nothing, 0},
+        {"the queue refuses jobs after the list and a letter", Refuse, 3, nullptr, oneOfThree, 2},
+        {"the scheduler stops after the list and a letter", Stop, 3, nullptr, oneOfThree, 2},
+    };
+    for (const Case& c : cases) {
+        TestEnvironment env;
+        env.fake.systemPrinter = true;
+        env.fake.onPrinter = [&](int n) {
+            if (n != c.at) return;
+            if (c.change == Refuse) run(QStringLiteral("cupsreject"), {QStringLiteral("PDF")});
+            if (c.change == Stop) {
+                // The jobs taken so far are printed before the scheduler goes.
+                EXPECT_EQ(queue.newFiles(c.printed).size(), size_t(c.printed)) << c.what;
+                queue.stopScheduler();
+            }
+        };
+        env.addSkills(5, melvarin::testing::skillTexts(20));
+        env.addPupils(5, 1,
+                      {TestEnvironment::pupil({QStringLiteral("طالب"), QStringLiteral("1")}, "1"),
+                       TestEnvironment::pupil({QStringLiteral("طالب"), QStringLiteral("2")}, "1"),
+                       TestEnvironment::pupil({QStringLiteral("طالب"), QStringLiteral("3")}, "1")});
+        auto w = makeParentNoticeWindow(5);
+        chooseEntry(w->findChild<QComboBox*>(QStringLiteral("a1")), 0);
+        w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        const QStringList none;
+        EXPECT_EQ(env.fake.messages,
+                  c.listMessage ? QStringList{QString::fromUtf8(c.listMessage)} : none)
+            << c.what;
+        env.fake.messages.clear();
+        w->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+        EXPECT_EQ(env.fake.messages,
+                  c.lettersMessage ? QStringList{QString::fromUtf8(c.lettersMessage)} : none)
+            << c.what;
+        // What the queue printed, the files of jobs before a stop included.
+        const int before = c.change == Stop ? c.printed : 0;
+        EXPECT_EQ(queue.newFiles(c.printed - before).size() + size_t(before), size_t(c.printed))
+            << c.what;
+        if (c.change == Refuse) run(QStringLiteral("cupsaccept"), {QStringLiteral("PDF")});
+    }
 }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "notices/NoticeWindows.h"
 #include "support/Fixtures.h"
@@ -123,4 +125,60 @@ TEST(PrintedNotices, ListAndLettersReadBack) {
     EXPECT_FALSE(letter.contains(QStringLiteral("جمع الكسور العشرية 2")));
     EXPECT_TRUE(pdfText(env.path(QStringLiteral("job-4.pdf"))).contains(kNames[2]));
     keepPage(env.path(QStringLiteral("job-2.pdf")), QStringLiteral("letter"));
+}
+
+// A web address too wide for the room left of x 7000, printed with the printer's own font: read
+// back from the PDF, it stands whole between the paper's margins.
+TEST(PrintedNotices, LongWebAddressStaysOnThePaper) {
+    const QString web = QStringLiteral("https://maths.school.example/melvarin");
+    TestEnvironment env;
+    env.writeSettings("[notices]\nwebAddress=" + web.toUtf8() + "\n");
+    env.fake.printPdfPath = env.path(QStringLiteral("letter.pdf"));
+    addClass(env);
+    auto w = makeParentNoticeWindow(5);
+    chooseEntry(w->findChild<QComboBox*>(QStringLiteral("a1")), 0);
+    w->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    w->findChild<QPushButton*>(QStringLiteral("cc_0"))->click();
+    w->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    ASSERT_EQ(env.fake.printers, 1);
+
+    // Word boxes in points; the page is A4, 595 points wide, a quarter inch (18 points) kept
+    // clear at each side.
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), env.fake.printPdfPath, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)<"));
+    struct Word {
+        double left, top, right;
+        QString text;
+    };
+    std::vector<Word> words;
+    for (auto m = word.globalMatch(boxes); m.hasNext();) {
+        const auto w = m.next();
+        words.push_back({w.captured(1).toDouble(), w.captured(2).toDouble(),
+                         w.captured(3).toDouble(), w.captured(4)});
+    }
+    // The address comes back as words split at its dots, on the line where it begins; the
+    // program's name in the recommendation is the only other Latin word there.
+    const auto start = std::find_if(words.begin(), words.end(),
+                                    [](const Word& w) { return w.text.startsWith("https://"); });
+    ASSERT_NE(start, words.end()) << "the start of the address is not on the paper";
+    std::vector<Word> address;
+    for (const Word& w : words) {
+        const bool latin =
+            std::all_of(w.text.begin(), w.text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+        if (w.top == start->top && latin && w.text != QLatin1String("Melvarin"))
+            address.push_back(w);
+    }
+    std::sort(address.begin(), address.end(),
+              [](const Word& a, const Word& b) { return a.left < b.left; });
+    QStringList parts;
+    for (const Word& w : address) parts.append(w.text);
+    EXPECT_EQ(parts.join('.'), web);
+    EXPECT_GE(address.front().left, 18.0 - 1.0) << "runs past the left margin";
+    EXPECT_LE(address.back().right, 595.0 - 18.0 + 1.0);
+    keepPage(env.fake.printPdfPath, QStringLiteral("letter-long-address"));
 }

@@ -47,8 +47,12 @@ void FakePlatform::showModal(QDialog* window) {
 
 std::unique_ptr<QPrinter> FakePlatform::printer(QWidget*) {
     if (systemPrinter) {
-        ++printers;
-        return DesktopPlatform().printer(nullptr);
+        auto p = DesktopPlatform().printer(nullptr);
+        if (p) {
+            ++printers;
+            if (onPrinter) onPrinter(printers);
+        }
+        return p;
     }
     if (printPdfPath.isEmpty()) return nullptr;
     ++printers;

@@ -30,6 +30,8 @@ public:
     QString printPdfPath;        // where printer() prints, "%1" the job's number; empty: no printer
     int printers = 0;            // printers handed out
     bool systemPrinter = false;  // hand out the system's default printer instead
+    // Called with the printer's number once it is handed out, before anything is painted.
+    std::function<void(int)> onPrinter;
 
     // With recordPrints set, print jobs are kept as calls in printJobs instead of painted; the
     // first acceptedPrints of them reach the printer and the rest are refused (-1: none refused).

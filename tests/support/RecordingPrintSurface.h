@@ -37,11 +37,19 @@ struct RecordedJob {
 };
 
 // A print surface that keeps every call. A text is `charWidth` twips wide per character and
-// the page `height` twips tall, so a test can reckon what fits.
+// the page `width` twips wide (A4 less a quarter inch each side) and `height` tall, so a test can
+// reckon what fits.
 class RecordingPrintSurface : public PrintSurface {
 public:
-    RecordingPrintSurface(RecordedJob& job, int charWidth, int height, bool endSucceeds)
-        : job_(job), charWidth_(charWidth), height_(height), endSucceeds_(endSucceeds) {}
+    static constexpr int kA4Width = 11186;
+
+    RecordingPrintSurface(RecordedJob& job, int charWidth, int height, bool endSucceeds,
+                          int width = kA4Width)
+        : job_(job),
+          charWidth_(charWidth),
+          width_(width),
+          height_(height),
+          endSucceeds_(endSucceeds) {}
 
     void setRightToLeft(bool on) override { add(PrintCall(PrintCall::RightToLeft, on ? 1 : 0)); }
     void setFontName(const QString& family) override;
@@ -51,6 +59,7 @@ public:
     void newPage() override;
     bool endJob() override;
     int textWidth(const QString& text) const override { return charWidth_ * int(text.size()); }
+    int pageWidth() const override { return width_; }
     int pageHeight() const override { return height_; }
 
 private:
@@ -59,6 +68,7 @@ private:
     RecordedJob& job_;
     int page_ = 1;
     int charWidth_;
+    int width_;
     int height_;
     bool endSucceeds_;
 };
