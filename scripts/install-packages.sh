@@ -15,7 +15,7 @@ as_root=()
 if ((EUID != 0)); then
   if ! command -v sudo >/dev/null; then
     echo "Installing these packages needs root rights, and sudo is not installed." >&2
-    echo "Run this once as root:  apt-get install ${missing[*]}" >&2
+    echo "Run this once as root:  apt-get update && apt-get install ${missing[*]}" >&2
     exit 1
   fi
   as_root=(sudo)
