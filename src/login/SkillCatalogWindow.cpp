@@ -173,7 +173,7 @@ void SkillCatalogWindow::saveSkill() {
     }
 
     DataFiles& data = dataFiles();
-    const int r = roundHalfEven(numericValue(target_->text()));
+    int r = roundHalfEven(numericValue(target_->text()));
     const bool appending = r > data.skillCount(grade_);
     const QString wording = trimSpaces(wording_->text());
     const auto fill = [&](SkillRecord& skill) {
@@ -206,6 +206,9 @@ void SkillCatalogWindow::saveSkill() {
         }
         if (!recordSaved(this, status)) return;
         data.setSkillCount(grade_, added);
+        // Another copy may have added skills since the window counted: the skill takes the
+        // place the locked count gave it.
+        r = added;
     }
 
     target_->setText(QString::number(data.skillCount(grade_) + 1));

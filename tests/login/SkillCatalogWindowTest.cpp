@@ -203,9 +203,10 @@ TEST(SkillCatalogWindow, ASaveShowsThePageThatHoldsTheSavedSkill) {
     struct Row {
         const char* name;
         int skills;
-        int editRow;   // the row double-clicked at position 0, or -1 to append
-        int scrollTo;  // where the bar is moved before the save
-        int position;  // where the bar stands after it
+        int editRow;             // the row double-clicked at position 0, or -1 to append
+        int scrollTo;            // where the bar is moved before the save
+        int position;            // where the bar stands after it
+        int addedMeanwhile = 0;  // skills another copy appends after the window counted
     };
     const Row rows[] = {
         {"append to a short catalog", 5, -1, 0, 0},
@@ -213,12 +214,21 @@ TEST(SkillCatalogWindow, ASaveShowsThePageThatHoldsTheSavedSkill) {
         {"edit on the page", 20, 4, 0, 0},
         {"edit of a skill above the page", 20, 3, 10, 3},
         {"append below the page", 20, -1, 2, 9},
+        {"append after another copy added one", 12, -1, 0, 2, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         CatalogFixture f(2, row.skills);
         if (row.editRow >= 0) QTest::mouseDClick(f.skillCell(row.editRow), Qt::LeftButton);
-        const int saved = row.editRow >= 0 ? row.editRow + 1 : row.skills + 1;
+        for (int i = 0; i < row.addedMeanwhile; ++i) {
+            SkillRecord other;
+            other.setRecNumber(row.skills + i + 1);
+            other.setText(QStringLiteral("من نسخة اخرى"));
+            ASSERT_EQ(f.env.data->writeRaw(DataFiles::catalogFileNumber(2), row.skills + i + 1,
+                                           other.bytes()),
+                      RecordStatus::Done);
+        }
+        const int saved = row.editRow >= 0 ? row.editRow + 1 : row.skills + row.addedMeanwhile + 1;
         f.scrollTo(row.scrollTo);
         f.type("tx", QStringLiteral("محفوظة"));
         f.save();
