@@ -1,6 +1,7 @@
 #include "ui/PaintedPicture.h"
 
 #include <QPainter>
+#include <functional>
 
 #include "ui/Widgets.h"
 
@@ -38,24 +39,35 @@ PaintedPicture* makeLineShape(QWidget* parent, const QString& name, QPoint from,
     return line;
 }
 
+namespace {
+
+// An outline filling a rectangle of a parent, in twips, drawn inside the pen's width.
+PaintedPicture* makeOutlineShape(QWidget* parent, const QString& name, const QRect& bounds,
+                                 std::function<void(QPainter&, const QRectF&)> outline) {
+    auto* shape = new PaintedPicture(
+        parent, name, [outline = std::move(outline)](QPainter& painter, const QRectF& area) {
+            painter.setPen(QPen(Qt::black, 2));
+            outline(painter, area.adjusted(1, 1, -1, -1));
+        });
+    shape->setGeometry(twipsRect(bounds.x(), bounds.y(), bounds.width(), bounds.height()));
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
+}
+
+}  // namespace
+
 PaintedPicture* makeOvalShape(QWidget* parent, const QString& name, const QRect& bounds) {
-    auto* oval = new PaintedPicture(parent, name, [](QPainter& painter, const QRectF& area) {
-        painter.setPen(QPen(Qt::black, 2));
-        painter.drawEllipse(area.adjusted(1, 1, -1, -1));
+    return makeOutlineShape(parent, name, bounds, [](QPainter& painter, const QRectF& area) {
+        painter.drawEllipse(area);
     });
-    oval->setGeometry(twipsRect(bounds.x(), bounds.y(), bounds.width(), bounds.height()));
-    oval->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return oval;
 }
 
 PaintedPicture* makeRoundedRectShape(QWidget* parent, const QString& name, const QRect& bounds) {
     constexpr qreal kCornerRadius = 12;
-    auto* plate = new PaintedPicture(parent, name, [](QPainter& painter, const QRectF& area) {
-        painter.setPen(QPen(Qt::black, 2));
-        painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), kCornerRadius, kCornerRadius);
-    });
-    plate->setGeometry(twipsRect(bounds.x(), bounds.y(), bounds.width(), bounds.height()));
-    plate->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PaintedPicture* plate =
+        makeOutlineShape(parent, name, bounds, [](QPainter& painter, const QRectF& area) {
+            painter.drawRoundedRect(area, kCornerRadius, kCornerRadius);
+        });
     plate->lower();
     return plate;
 }

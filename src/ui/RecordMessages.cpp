@@ -4,6 +4,10 @@
 
 namespace melvarin {
 
+namespace {
+
+// What the user is told of a record action that did not end as planned; empty for one that
+// did, or for a refusal, which is the caller's to explain.
 QString recordMessage(RecordStatus status) {
     switch (status) {
         case RecordStatus::Done:
@@ -20,6 +24,8 @@ QString recordMessage(RecordStatus status) {
     }
     return QString();
 }
+
+}  // namespace
 
 bool recordSaved(QWidget* parent, RecordStatus status) {
     const QString message = recordMessage(status);

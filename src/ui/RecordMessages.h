@@ -26,10 +26,6 @@ inline QString writeUnrestored() {
 }
 }  // namespace Messages
 
-// What the user is told of a record action that did not end as planned; empty for one that
-// did, or for a refusal, which is the caller's to explain.
-QString recordMessage(RecordStatus status);
-
 // Tells the user when a record action did not end as planned; true when the change is in the
 // file (then the screen shows it as made).
 bool recordSaved(QWidget* parent, RecordStatus status);

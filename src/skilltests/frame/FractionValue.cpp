@@ -44,6 +44,27 @@ bool sameWide(Wide a, Wide b, long long c, long long d) {
 
 }  // namespace
 
+Rational times(Rational a, Rational b) {
+    return {a.numerator * b.numerator, a.denominator * b.denominator};
+}
+
+Rational dividedBy(Rational a, Rational b) {
+    return {a.numerator * b.denominator, a.denominator * b.numerator};
+}
+
+Rational plus(Rational a, Rational b) {
+    return {a.numerator * b.denominator + b.numerator * a.denominator,
+            a.denominator * b.denominator};
+}
+
+Rational minus(Rational a, Rational b) {
+    return plus(a, {-b.numerator, b.denominator});
+}
+
+bool lessThan(Rational a, Rational b) {
+    return Wide(a.numerator) * b.denominator < Wide(b.numerator) * a.denominator;
+}
+
 std::optional<Rational> typedRational(const QString& text) {
     if (!holdsNumber(text)) return std::nullopt;
     const ExactNumber exact = exactNumber(text);

@@ -15,6 +15,15 @@ struct Rational {
     long long denominator = 1;
 };
 
+// Exact arithmetic on fractions of small terms (question numbers), unreduced: the results are
+// the fractions as a pupil works them out, a/b + c/d being (a d + c b) / (b d).
+Rational times(Rational a, Rational b);
+Rational dividedBy(Rational a, Rational b);
+Rational plus(Rational a, Rational b);
+Rational minus(Rational a, Rational b);
+// Whether a is smaller than b, both with positive denominators.
+bool lessThan(Rational a, Rational b);
+
 // The number a text holds, read exactly as exactNumber reads it, as a fraction in lowest
 // terms (a decimal is a fraction over a power of ten: 0.25 is 1/4). None for a text that
 // holds no number, and none for a number of more than 18 digits, which 64-bit integers

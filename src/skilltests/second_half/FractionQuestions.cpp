@@ -26,20 +26,6 @@ Rational mixedValue(const std::vector<int>& n, int g) {
     return {n[3 * g] + n[3 * g + 2] * n[3 * g + 1], n[3 * g + 1]};
 }
 
-Rational times(Rational a, Rational b) {
-    return {a.numerator * b.numerator, a.denominator * b.denominator};
-}
-Rational dividedBy(Rational a, Rational b) {
-    return {a.numerator * b.denominator, a.denominator * b.numerator};
-}
-Rational plus(Rational a, Rational b) {
-    return {a.numerator * b.denominator + b.numerator * a.denominator,
-            a.denominator * b.denominator};
-}
-Rational minus(Rational a, Rational b) {
-    return plus(a, {-b.numerator, b.denominator});
-}
-
 QString key(long long value) {
     return QString::number(value);
 }

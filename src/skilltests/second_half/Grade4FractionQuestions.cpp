@@ -72,9 +72,7 @@ FractionQuestion makeOrderFractions(Random& random, ShufflePool& pool) {
     const std::vector<int> n = takeDistinct(pool, random, 2, 9, 6);
     std::array<Rational, 3> fractions;
     for (int j = 0; j < 3; ++j) fractions[j] = {n[2 * j], n[2 * j + 1]};
-    std::stable_sort(fractions.begin(), fractions.end(), [](Rational a, Rational b) {
-        return a.numerator * b.denominator < b.numerator * a.denominator;
-    });
+    std::stable_sort(fractions.begin(), fractions.end(), lessThan);
     return {numberTexts(n),
             fractionKey(fractions[0]) + fractionKey(fractions[1]) + fractionKey(fractions[2])};
 }
@@ -84,16 +82,14 @@ FractionQuestion makeFractionSums(Random& random, ShufflePool&) {
     std::vector<int> a(8);
     for (int& v : a) v = drawWhole(random, 7, 2);
     for (int n = 0; n < 8; n += 2) makeProper(a[n], a[n + 1]);
-    const auto value = [&a](int n) { return double(a[n]) / double(a[n + 1]); };
-    if (value(4) - value(6) < 0) {
+    const auto fraction = [&a](int n) { return Rational{a[n], a[n + 1]}; };
+    if (lessThan(fraction(4), fraction(6))) {
         std::swap(a[4], a[6]);
         std::swap(a[5], a[7]);
     }
-    // The answers kept exactly, unreduced: n0/d0 + n1/d1 = (n0 d1 + n1 d0) / (d0 d1).
-    const auto combined = [&a](int n, int sign) {
-        return Rational{a[n] * a[n + 3] + sign * a[n + 2] * a[n + 1], a[n + 1] * a[n + 3]};
-    };
-    return {numberTexts(a), fractionKey(combined(0, 1)) + fractionKey(combined(4, -1))};
+    // The answers kept exactly, unreduced.
+    return {numberTexts(a), fractionKey(plus(fraction(0), fraction(2))) +
+                                fractionKey(minus(fraction(4), fraction(6)))};
 }
 
 }  // namespace melvarin

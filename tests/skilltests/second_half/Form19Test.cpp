@@ -378,10 +378,6 @@ TEST_F(Form19Test, TheFractionFramesSetEachRowOnARoundedRectangle) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Fractions are compared exactly: a fraction a hair's breadth (under 10^-13) from the one
 // asked is wrong in every answer fraction of positions 1 to 4; the very value in terms of
 // fourteen digits and more is right.

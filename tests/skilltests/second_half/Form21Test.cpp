@@ -430,10 +430,6 @@ TEST_F(Form21Test, EachAngleDrawingAndDecimalKindIsRecordedAtSkills23To29) {
     EXPECT_EQ(recordBytes(1), otherPupil);
 }
 
-}  // namespace
-
-namespace {
-
 // The next question drawn the same as the one just answered right: pressing the button
 // again at once must not answer it with the last question's answer.
 TEST_F(Form21Test, ANewQuestionIsNotAnsweredByTheLastOnesAnswer) {
@@ -473,10 +469,6 @@ TEST_F(Form21Test, ANewQuestionIsNotAnsweredByTheLastOnesAnswer) {
     }
     setRandom(&env.random);
 }
-
-}  // namespace
-
-namespace {
 
 // Every fraction the frame asks for, typed as (p·10^13)/(q·10^13) from its lowest terms
 // p/q, the pair `spoiled` with its numerator one more: a value that differs from p/q by
