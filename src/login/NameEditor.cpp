@@ -101,7 +101,7 @@ void LoginWindow::setListsEnabled(bool enabled) {
 
 void LoginWindow::closeEditor(const QString& message) {
     setListsEnabled(true);
-    platform().message(this, message);
+    if (!message.isEmpty()) platform().message(this, message);
     editor_->setVisible(false);
     listClass();
     setOuterWidth(kClosedWidth);
@@ -109,7 +109,12 @@ void LoginWindow::closeEditor(const QString& message) {
 
 void LoginWindow::saveNames() {
     int g = 0, c = 0, r = 0;
-    if (!chosenPupil(g, c, r)) return;
+    // With no pupil there is nothing to save into. The editor has no cancel, so "حفظ" is
+    // the way out of one opened on an empty class by mistake: it closes without a word.
+    if (!chosenPupil(g, c, r)) {
+        closeEditor({});
+        return;
+    }
     const RecordStatus status =
         dataFiles().changePupil(FileNo::classFile(g, c), r, [this](PupilRecord& pupil) {
             for (int i = 0; i < 4; ++i) pupil.setText(i, trimSpaces(nameParts_[i]->text()));

@@ -7,7 +7,6 @@
 #include "skilltests/frame/SkillTestWindow.h"
 #include "skilltests/second_half/Form19.h"
 #include "skilltests/second_half/Form21.h"
-#include "ui/StandInWindow.h"
 
 namespace melvarin {
 

@@ -105,6 +105,7 @@ TEST(FirstPupil, FromAnEmptyDataFolderToAFirstAnswer) {
         start.choose(5, 1);
         ASSERT_EQ(start.child<QComboBox>(QStringLiteral("Co"))->count(), 0);
         auto* editor = start.child<QGroupBox>(QStringLiteral("F"));
+        const int closedClientWidth = start.login.width();
 
         // A wrong code is refused with its message.
         env.fake.queueInput(QStringLiteral("1234"));
@@ -133,11 +134,19 @@ TEST(FirstPupil, FromAnEmptyDataFolderToAFirstAnswer) {
                 QRect(append->mapTo(&start.login, QPoint(0, 0)), append->size())));
             keepScreenshot(&start.login, QStringLiteral("Form1-editor-%1.png").arg(n + 1));
 
-            // "حفظ" with no pupil chosen writes nothing and closes nothing.
+            // "حفظ" with no pupil chosen writes nothing and closes the editor without a word:
+            // the way out for a teacher who opened it by mistake.
             start.clickOn(QStringLiteral("Command9"));
             EXPECT_EQ(env.fileBytes(QStringLiteral("sf51.mdb")), classFile);
             EXPECT_TRUE(env.fake.messages.isEmpty());
-            EXPECT_TRUE(editor->isVisible());
+            EXPECT_FALSE(editor->isVisible());
+            for (const char* list : {"c", "c1", "Co"})
+                EXPECT_TRUE(start.child(QString::fromLatin1(list))->isEnabled()) << list;
+            EXPECT_EQ(start.login.width(), closedClientWidth);
+
+            env.fake.queueInput(kMasterCode);
+            QTest::mouseDClick(start.child(QStringLiteral("Label4")), Qt::LeftButton);
+            ASSERT_TRUE(editor->isVisible());
 
             for (int i = 0; i < 4; ++i)
                 start.typeInto(QStringLiteral("nam_%1").arg(i),

@@ -116,13 +116,19 @@ TEST(NameEditor, WithoutAChosenNameOpensEmptyAndAppendsToTheClass) {
     EXPECT_FALSE(f.listsEnabled());
     EXPECT_LE(f.frame()->geometry().right(), f.window.width());
 
-    // "حفظ" has no pupil to save into: nothing is written and the editor stays open.
+    // "حفظ" has no pupil to save into: nothing is written and the editor closes silently,
+    // the window back at its closed width.
     f.setParts({"ريم", "سعد", "فهد", "علي"});
     f.click("Command9");
     EXPECT_TRUE(f.env.fake.messages.isEmpty());
     EXPECT_EQ(f.env.fileBytes("sf52.mdb"), before);
-    EXPECT_TRUE(f.frame()->isVisible());
+    EXPECT_FALSE(f.frame()->isVisible());
+    EXPECT_TRUE(f.listsEnabled());
+    EXPECT_EQ(f.window.width(), kClosedClient);
+    EXPECT_EQ(f.names()->currentIndex(), -1);
 
+    f.openEditor();
+    f.setParts({"ريم", "سعد", "فهد", "علي"});
     f.click("Command10");
     EXPECT_EQ(f.env.fake.messages, QStringList({"تمت الاضافه"}));
     const QByteArray after = f.env.fileBytes("sf52.mdb");
