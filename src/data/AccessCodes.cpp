@@ -18,16 +18,17 @@ AccessCodes AccessCodes::load(const QString& settingsPath) {
             settings.value(QStringLiteral("codes"), QLatin1String(key)).value_or(QString());
         if (value.trimmed().isEmpty()) return;
         // A character the record's code page cannot hold would be kept as "?", and the code
-        // would then open for a typed "?" or any other such character. The administrator
-        // learns of it here, the one place where the file is read.
-        if (!storablePassword(value)) {
+        // would then open for a typed "?". The administrator learns of it here, the one place
+        // where the file is read.
+        const std::optional<QString> code = passwordAsStored(value);
+        if (!code) {
             std::fprintf(stderr,
                          "melvarin: %s: [codes] %s holds a character that Windows-1256 cannot "
                          "hold; the built-in code stays in force\n",
                          qPrintable(settingsPath), key);
             return;
         }
-        into = passwordAsStored(value);
+        into = *code;
     };
     read("defaultPassword", codes.defaultPassword);
     read("teacherCode", codes.teacherCode);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "data/NumericText.h"
+
 namespace melvarin {
 namespace {
 
@@ -29,25 +31,35 @@ const Table& table() {
     return t;
 }
 
+// The byte a character is written as; nothing when the code page has no place for it.
+std::optional<uchar> byteOf(char32_t cp) {
+    if (cp < 0x10000)
+        if (const int digit = digitOf(QChar(char16_t(cp))); digit >= 0) return uchar('0' + digit);
+    const Table& t = table();
+    const auto it = t.fromUnicode.constFind(cp);
+    if (it == t.fromUnicode.constEnd()) return std::nullopt;
+    return *it;
+}
+
 }  // namespace
 
 QByteArray encodeCp1256(const QString& text) {
-    const Table& t = table();
     QByteArray out;
     const QList<uint> codePoints = text.toUcs4();
     out.reserve(codePoints.size());
-    for (uint cp : codePoints) {
-        auto it = t.fromUnicode.constFind(char32_t(cp));
-        out.append(it == t.fromUnicode.constEnd() ? '?' : char(*it));
-    }
+    for (uint cp : codePoints) out.append(char(byteOf(char32_t(cp)).value_or('?')));
     return out;
 }
 
 bool cp1256Holds(const QString& text) {
-    const Table& t = table();
     const QList<uint> codePoints = text.toUcs4();
     return std::all_of(codePoints.begin(), codePoints.end(),
-                       [&t](uint cp) { return t.fromUnicode.contains(char32_t(cp)); });
+                       [](uint cp) { return byteOf(char32_t(cp)).has_value(); });
+}
+
+std::optional<QString> storableText(const QString& typed) {
+    if (!cp1256Holds(typed)) return std::nullopt;
+    return decodeCp1256(encodeCp1256(typed));
 }
 
 QString decodeCp1256(const QByteArray& bytes) {

@@ -151,8 +151,10 @@ void LoginWindow::logIn(bool masterCodeOpens, std::unique_ptr<QDialog> (*makeWin
         platform().message(this, Messages::readFailed());
         return;
     }
-    // The typed password is judged as the record would hold it.
-    const QString typed = trimSpaces(passwordAsStored(trimSpaces(password_->text())));
+    // The typed password is judged as the record would hold it; one the record could not
+    // hold matches nothing.
+    std::optional<QString> typed = passwordAsStored(trimSpaces(password_->text()));
+    if (typed) typed = trimSpaces(*typed);
     if (typed != trimSpaces(rec->password()) &&
         !(masterCodeOpens && typed == dataFiles().codes().masterCode)) {
         platform().message(this, kWrongPassword);
@@ -162,7 +164,7 @@ void LoginWindow::logIn(bool masterCodeOpens, std::unique_ptr<QDialog> (*makeWin
 }
 
 void LoginWindow::teacherEnter() {
-    const QString t = passwordAsStored(trimSpaces(teacher_->text()));
+    const std::optional<QString> t = passwordAsStored(trimSpaces(teacher_->text()));
     const AccessCodes& codes = dataFiles().codes();
     if (t == codes.teacherCode) {
         auto menu = makeTeacherMenu();

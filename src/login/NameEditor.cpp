@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "data/Cp1256.h"
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
 #include "data/PasswordText.h"
@@ -27,6 +28,22 @@ constexpr int kClosedWidth = 8190;
 constexpr int kOpenWidth = 11820;
 // Outer width minus client width: the window's borders.
 constexpr int kBorderWidth = 8190 - 7965;
+
+// The four name parts, trimmed and as the record will hold them; nothing, after saying which
+// part holds a character the record could not hold.
+std::optional<std::array<QString, 4>> storableParts(QWidget* window,
+                                                    const std::array<QLineEdit*, 4>& boxes) {
+    static const char* const kPartNames[4] = {"الجزء الاول من الاسم", "الجزء الثاني من الاسم",
+                                              "الجزء الثالث من الاسم", "الجزء الرابع من الاسم"};
+    std::array<QString, 4> parts;
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<QString> part =
+            storableTyped(window, trimSpaces(boxes[i]->text()), QString::fromUtf8(kPartNames[i]));
+        if (!part) return std::nullopt;
+        parts[i] = *part;
+    }
+    return parts;
+}
 }  // namespace
 
 void LoginWindow::buildNameEditor() {
@@ -76,7 +93,11 @@ void LoginWindow::openEditorFromHeading() {
 }
 
 void LoginWindow::openEditorByButton() {
-    if (numericValue(teacher_->text()) != numericValue(dataFiles().codes().masterCode)) return;
+    // The box is read as a number, as the code is; a character no record could hold still
+    // makes it no code at all.
+    if (!cp1256Holds(teacher_->text()) ||
+        numericValue(teacher_->text()) != numericValue(dataFiles().codes().masterCode))
+        return;
     setOuterWidth(kOpenWidth);
     editor_->setVisible(true);
     int g = 0, c = 0, r = 0;
@@ -115,9 +136,11 @@ void LoginWindow::saveNames() {
         closeEditor({});
         return;
     }
+    const auto parts = storableParts(this, nameParts_);
+    if (!parts) return;
     const RecordStatus status =
-        dataFiles().changePupil(FileNo::classFile(g, c), r, [this](PupilRecord& pupil) {
-            for (int i = 0; i < 4; ++i) pupil.setText(i, trimSpaces(nameParts_[i]->text()));
+        dataFiles().changePupil(FileNo::classFile(g, c), r, [&parts](PupilRecord& pupil) {
+            for (int i = 0; i < 4; ++i) pupil.setText(i, (*parts)[i]);
         });
     if (!recordSaved(this, status)) return;
     closeEditor(QStringLiteral("تم التغيير"));
@@ -126,6 +149,8 @@ void LoginWindow::saveNames() {
 void LoginWindow::appendPupil() {
     const ChosenClass chosen = chosenClass(grade_, class_);
     if (!chosen.chosen()) return;
+    const auto parts = storableParts(this, nameParts_);
+    if (!parts) return;
     DataFiles& data = dataFiles();
     // The count is taken and the pupil written with the class file locked, so a second
     // teacher adding a pupil at the same time gets the next place, not this one. A pupil is
@@ -141,7 +166,7 @@ void LoginWindow::appendPupil() {
             PupilRecord pupil;
             pupil.setRecNumber(n + 1);
             for (int i = 0; i < 4; ++i) {
-                const QString part = trimSpaces(nameParts_[i]->text());
+                const QString& part = (*parts)[i];
                 if (part.isEmpty()) {
                     refusal = QStringLiteral("خطاء");
                     return std::nullopt;

@@ -161,7 +161,8 @@ void SkillCatalogWindow::editSkill(int row) {
 }
 
 void SkillCatalogWindow::saveSkill() {
-    // Codes are checked first, so a refused save leaves the catalog and its count as they were.
+    // Codes and wording are checked first, so a refused save leaves the catalog and its count
+    // as they were, and the boxes as typed.
     std::array<int, 3> codes{};
     for (int k = 0; k < 3; ++k) {
         const double value = std::nearbyint(numericValue(code_[k]->text()));
@@ -172,10 +173,14 @@ void SkillCatalogWindow::saveSkill() {
         codes[k] = int(value);
     }
 
+    const std::optional<QString> typed =
+        storableTyped(this, trimSpaces(wording_->text()), QStringLiteral("نص المهاره"));
+    if (!typed) return;
+    const QString& wording = *typed;
+
     DataFiles& data = dataFiles();
     int r = roundHalfEven(numericValue(target_->text()));
     const bool appending = r > data.skillCount(grade_);
-    const QString wording = trimSpaces(wording_->text());
     const auto fill = [&](SkillRecord& skill) {
         for (int k = 0; k < 3; ++k) skill.setCodePart(k, codes[k]);
         skill.setText(wording);

@@ -1,5 +1,6 @@
 #include "ui/RecordMessages.h"
 
+#include "data/Cp1256.h"
 #include "platform/Platform.h"
 
 namespace melvarin {
@@ -31,6 +32,12 @@ bool recordSaved(QWidget* parent, RecordStatus status) {
     const QString message = recordMessage(status);
     if (!message.isEmpty()) platform().message(parent, message);
     return status == RecordStatus::Done || status == RecordStatus::Unconfirmed;
+}
+
+std::optional<QString> storableTyped(QWidget* parent, const QString& typed, const QString& box) {
+    std::optional<QString> text = storableText(typed);
+    if (!text) platform().message(parent, Messages::unstorableText(box));
+    return text;
 }
 
 }  // namespace melvarin

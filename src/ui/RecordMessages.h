@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "data/DataFiles.h"
 
@@ -24,10 +25,18 @@ inline QString writeUnconfirmed() {
 inline QString writeUnrestored() {
     return QStringLiteral("تعذر الحفظ في الملف، وتعذر ارجاع ما كان فيه");
 }
+// A typed text that the record could not hold, in the box the user knows by `box`.
+inline QString unstorableText(const QString& box) {
+    return QStringLiteral("في %1 حرف او رمز لا يمكن حفظه، ولم يتم الحفظ").arg(box);
+}
 }  // namespace Messages
 
 // Tells the user when a record action did not end as planned; true when the change is in the
 // file (then the screen shows it as made).
 bool recordSaved(QWidget* parent, RecordStatus status);
+
+// The typed text of the box the user knows by `box`, as the record will hold it; nothing,
+// after saying which box it is, when the record could not hold one of its characters.
+std::optional<QString> storableTyped(QWidget* parent, const QString& typed, const QString& box);
 
 }  // namespace melvarin

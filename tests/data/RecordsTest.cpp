@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "data/Cp1256.h"
+#include "data/PasswordText.h"
 #include "data/Records.h"
 #include "support/Fixtures.h"
 
@@ -69,6 +71,73 @@ TEST(TextFields, CutPadAndReplaceUnstorableCharacters) {
     p.setText(2, QStringLiteral("a\u4E2Db"));  // a character Windows-1256 cannot hold
     EXPECT_EQ(p.rawText(2).left(3), QByteArray("a?b"));
     EXPECT_EQ(p.text(2), QStringLiteral("a?b") + QString(37, QLatin1Char(' ')));
+}
+
+TEST(TextFields, ArabicIndicDigitsAreStoredAsTheDigitsTheyAre) {
+    struct Row {
+        const char* name;
+        QString text;
+        QByteArray bytes;  // Windows-1256, as the field holds it before its padding
+    };
+    const Row rows[] = {
+        {"Arabic-Indic digits in a wording", QStringLiteral("جمع الاعداد ضمن ٩٩"),
+         QByteArray("\xCC\xE3\xDA \xC7\xE1\xC7\xDA\xCF\xC7\xCF \xD6\xE3\xE4 99")},
+        {"extended Arabic-Indic digits", QStringLiteral("۰۱۲۳۴۵۶۷۸۹"), QByteArray("0123456789")},
+        {"all of one kind", QStringLiteral("٠١٢٣٤٥٦٧٨٩"), QByteArray("0123456789")},
+        {"Latin digits stay", QStringLiteral("12"), QByteArray("12")},
+    };
+    for (const Row& row : rows) {
+        SkillRecord s;
+        s.setText(row.text);
+        EXPECT_EQ(s.bytes().mid(16, 100), row.bytes + QByteArray(100 - row.bytes.size(), ' '))
+            << row.name;
+        PupilRecord p;
+        p.setText(0, row.text);
+        EXPECT_EQ(p.rawText(0), row.bytes + QByteArray(40 - row.bytes.size(), ' ')) << row.name;
+    }
+}
+
+TEST(TypedText, IsRefusedWhenTheRecordCannotHoldACharacterOfIt) {
+    struct Row {
+        const char* name;
+        QString typed;
+        std::optional<QString> stored;  // nothing: refused
+    };
+    const Row rows[] = {
+        {"Arabic letters", QStringLiteral("سالم"), QStringLiteral("سالم")},
+        {"Arabic-Indic digits", QStringLiteral("ضمن ٩٩"), QStringLiteral("ضمن 99")},
+        {"extended Arabic-Indic digits", QStringLiteral("۴۵"), QStringLiteral("45")},
+        {"punctuation the code page has", QStringLiteral("3 × 4 ÷ 2، ؟"),
+         QStringLiteral("3 × 4 ÷ 2، ؟")},
+        {"empty", QString(), QString()},
+        {"an emoji", QStringLiteral("سالم😀"), std::nullopt},
+        {"a snowman", QStringLiteral("☃"), std::nullopt},
+        {"a Chinese character", QStringLiteral("a\u4E2Db"), std::nullopt},
+        {"a minus sign that is not the hyphen", QStringLiteral("٥ − ٣"), std::nullopt},
+        {"a lone half of a surrogate pair", QString(QChar(0xD83D)), std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(storableText(row.typed), row.stored) << row.name;
+        EXPECT_EQ(cp1256Holds(row.typed), row.stored.has_value()) << row.name;
+    }
+}
+
+TEST(TypedText, APasswordTheRecordCannotHoldMatchesNothing) {
+    const QString forty = QStringLiteral("abcdefghij").repeated(4);
+    struct Row {
+        const char* name;
+        QString typed;
+        std::optional<QString> asStored;
+    };
+    const Row rows[] = {
+        {"digits of either kind", QStringLiteral("١٢۳۴"), QStringLiteral("1234")},
+        {"cut to the field", forty + QStringLiteral("xyz"), forty},
+        // The question mark is a character the record holds; it stands for nothing else.
+        {"a question mark", QStringLiteral("?"), QStringLiteral("?")},
+        {"a snowman is no question mark", QStringLiteral("☃"), std::nullopt},
+        {"past the field's end still counts", forty + QStringLiteral("☃"), std::nullopt},
+    };
+    for (const Row& row : rows) EXPECT_EQ(passwordAsStored(row.typed), row.asStored) << row.name;
 }
 
 TEST(FullName, JoinsNonBlankPartsWithSingleSpaces) {

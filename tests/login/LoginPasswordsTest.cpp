@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <functional>
+
 #include "LoginFixture.h"
 #include "support/FaultInjection.h"
 
@@ -26,6 +29,11 @@ TEST(LoginPasswords, TypedTextIsComparedAsTheRecordWouldStoreIt) {
         {"a long password is its first 40 characters", fortyFive.left(40), fortyFive, true},
         {"the first 40 characters alone", fortyFive.left(40), fortyFive.left(40), true},
         {"question marks are not other characters", "1234", "????", false},
+        // A password stored as "?" (a character folded by an older copy) is typed as "?" alone.
+        {"a question mark for a stored question mark", "?", "?", true},
+        {"a snowman is not the question mark it would be stored as", "?", QStringLiteral("☃"),
+         false},
+        {"nor is an emoji", "?", QStringLiteral("😀"), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -70,4 +78,61 @@ TEST(LoginPasswords, ADefaultPasswordOfArabicIndicDigitsIsTheOneTyped) {
     f.type("te", QStringLiteral("٢٤٦٨"));
     f.click("Command6");
     EXPECT_EQ(f.env.fake.modalWindows, QStringList({"Form9"}));
+}
+
+TEST(LoginPasswords, ACharacterTheCodePageLacksMatchesNoCode) {
+    // Codes set to the question mark that such a character used to become.
+    const QByteArray settings = "[codes]\nteacherCode=?\nmasterCode=?\n";
+    struct Place {
+        const char* name;
+        std::function<void(LoginFixture&, const QString&)> enter;
+        QString refusal;
+        std::function<bool(LoginFixture&)> opened;
+    };
+    const Place places[] = {
+        {"teacher box",
+         [](LoginFixture& f, const QString& typed) {
+             f.type("tm", typed);
+             QTest::keyClick(f.child("tm"), Qt::Key_Return);
+         },
+         kWrongPassword,
+         [](LoginFixture& f) { return f.env.fake.modalWindows == QStringList({"Form4"}); }},
+        {"password box, second half",
+         [](LoginFixture& f, const QString& typed) {
+             f.type("te", typed);
+             f.click("Command7");
+         },
+         kWrongPassword,
+         [](LoginFixture& f) { return f.env.fake.modalWindows == QStringList({"Form21"}); }},
+        {"name editor's code box",
+         [](LoginFixture& f, const QString& typed) {
+             f.env.fake.queueInput(typed);
+             QTest::mouseDClick(f.child("Label4"), Qt::LeftButton);
+         },
+         QStringLiteral("كلمة السر غير صحيحة"),
+         [](LoginFixture& f) { return f.child("F")->isVisible(); }},
+    };
+    struct Typed {
+        const char* name;
+        QString text;
+        bool matches;
+    };
+    const Typed typings[] = {
+        {"the question mark itself", "?", true},
+        {"a snowman", QStringLiteral("☃"), false},
+        {"an emoji", QStringLiteral("😀"), false},
+    };
+    for (const Place& place : places) {
+        for (const Typed& typed : typings) {
+            SCOPED_TRACE(std::string(place.name) + ", " + typed.name);
+            LoginFixture f(settings);
+            ASSERT_TRUE(f.loaded);
+            f.env.addPupils(5, 1, {TestEnvironment::pupil({"سعد"}, "1234")});
+            f.choose(5, 1, 0);
+            place.enter(f, typed.text);
+            EXPECT_EQ(place.opened(f), typed.matches);
+            EXPECT_EQ(f.env.fake.messages,
+                      typed.matches ? QStringList() : QStringList({place.refusal}));
+        }
+    }
 }

@@ -244,7 +244,9 @@ TEST(NameEditor, TheHiddenButtonOpensTheEditorForTheMasterCodeInTheTeacherBox) {
         const char* typed;
         bool opens;
     };
-    const Row rows[] = {{"master code", "9026", true}, {"teacher code", "3619", false}};
+    const Row rows[] = {{"master code", "9026", true},
+                        {"teacher code", "3619", false},
+                        {"master code and a character no record holds", "9026☃", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EditorFixture f;
@@ -324,5 +326,66 @@ TEST(NameEditor, ANewPupilIsInTheFileExactlyWhenTheEditorSaysSo) {
         ASSERT_EQ(after.size(), 3 * 1072) << fault.name;
         EXPECT_EQ(after.left(2 * 1072), before) << fault.name;
         EXPECT_EQ(f.names()->itemText(2), QStringLiteral("ريم سعد فهد علي")) << fault.name;
+    }
+}
+
+TEST(NameEditor, APartTheRecordCannotHoldIsRefusedByItsName) {
+    struct Row {
+        const char* name;
+        const char* button;
+        int part;
+        QString typed;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"emoji in the first part, save", "Command9", 0, QStringLiteral("ريم😀"),
+         "في الجزء الاول من الاسم حرف او رمز لا يمكن حفظه، ولم يتم الحفظ"},
+        {"snowman in the second part, append", "Command10", 1, QStringLiteral("☃"),
+         "في الجزء الثاني من الاسم حرف او رمز لا يمكن حفظه، ولم يتم الحفظ"},
+        {"Chinese in the third part, save", "Command9", 2, QStringLiteral("فهد中"),
+         "في الجزء الثالث من الاسم حرف او رمز لا يمكن حفظه، ولم يتم الحفظ"},
+        {"emoji in the fourth part, append", "Command10", 3, QStringLiteral("😀"),
+         "في الجزء الرابع من الاسم حرف او رمز لا يمكن حفظه، ولم يتم الحفظ"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditorFixture f;
+        f.env.addPupils(5, 2, numberedPupils(3));
+        const QByteArray before = f.env.fileBytes("sf52.mdb");
+        f.choose(5, 2, 1);
+        f.openEditor();
+        QStringList parts = {"ريم", "سعد", "فهد", "علي"};
+        parts[row.part] = row.typed;
+        f.setParts(parts);
+        ASSERT_EQ(f.part(row.part)->text(), row.typed);
+        FileTrace trace("sf52.mdb");
+        f.click(row.button);
+        EXPECT_EQ(f.env.fake.messages, QStringList({QString::fromUtf8(row.message)}));
+        EXPECT_FALSE(trace.calls().contains('W')) << trace.calls().toStdString();
+        EXPECT_EQ(f.env.fileBytes("sf52.mdb"), before);
+        // The editor stays open on what was typed, to be mended.
+        EXPECT_TRUE(f.frame()->isVisible());
+        EXPECT_FALSE(f.listsEnabled());
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(f.part(i)->text(), parts[i]) << i;
+    }
+}
+
+TEST(NameEditor, ArabicIndicDigitsInAPartAreStoredAsDigits) {
+    // "سعد" and "علي" in Windows-1256, each followed by the digits as the record keeps them.
+    const QByteArray second = QByteArray("\xD3\xDA\xCF") + "2";
+    const QByteArray fourth = QByteArray("\xDA\xE1\xED ") + "15";
+    for (const char* button : {"Command9", "Command10"}) {
+        SCOPED_TRACE(button);
+        EditorFixture f;
+        f.env.addPupils(5, 2, numberedPupils(3));
+        f.choose(5, 2, 2);
+        f.openEditor();
+        f.setParts({"ريم", QStringLiteral("سعد٢"), "فهد", QStringLiteral("علي ۱۵")});
+        f.click(button);
+        const bool append = QLatin1String(button) == QLatin1String("Command10");
+        EXPECT_EQ(f.env.fake.messages, QStringList({append ? "تمت الاضافه" : "تم التغيير"}));
+        const QByteArray record = f.env.fileBytes("sf52.mdb").mid((append ? 3 : 2) * 1072, 1072);
+        EXPECT_EQ(record.mid(4 + 40, 40), second.leftJustified(40, ' '));
+        EXPECT_EQ(record.mid(4 + 120, 40), fourth.leftJustified(40, ' '));
     }
 }

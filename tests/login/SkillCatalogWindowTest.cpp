@@ -378,3 +378,48 @@ TEST(SkillCatalogWindow, WordingsStandCentredInTheSkillColumn) {
     EXPECT_GT(first, wide->contentsRect().left() + 1);
     EXPECT_LT(last, wide->contentsRect().right() - 1);
 }
+
+TEST(SkillCatalogWindow, AWordingTheCatalogCannotHoldIsRefusedAndNothingWritten) {
+    struct Row {
+        const char* name;
+        int edited;  // the row double-clicked first, -1 for a new skill
+        QString wording;
+    };
+    const Row rows[] = {
+        {"new skill with a snowman", -1, QStringLiteral("جمع ☃ الكسور")},
+        {"new skill with an emoji", -1, QStringLiteral("😀")},
+        {"reworded skill with a minus sign the code page lacks", 2, QStringLiteral("٥ − ٣")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CatalogFixture f(5, 4);
+        const QByteArray before = f.env.fileBytes("مهارات.mdb");
+        if (row.edited >= 0) QTest::mouseDClick(f.skillCell(row.edited), Qt::LeftButton);
+        const QString target = f.target();
+        f.type("tx", row.wording);
+        f.type("nx_0", "3");
+        FileTrace trace("مهارات.mdb");
+        f.save();
+        EXPECT_EQ(f.env.fake.messages,
+                  QStringList({"في نص المهاره حرف او رمز لا يمكن حفظه، ولم يتم الحفظ"}));
+        EXPECT_FALSE(trace.calls().contains('W')) << trace.calls().toStdString();
+        EXPECT_EQ(f.env.fileBytes("مهارات.mdb"), before);
+        EXPECT_EQ(f.env.data->skillCount(5), 4);
+        // The teacher finds the boxes as typed, to mend the wording.
+        EXPECT_EQ(f.target(), target);
+        EXPECT_EQ(f.child<QLineEdit>("tx")->text(), row.wording);
+        EXPECT_EQ(f.child<QLineEdit>("nx_0")->text(), "3");
+    }
+}
+
+TEST(SkillCatalogWindow, ArabicIndicDigitsInAWordingAreStoredAsDigits) {
+    CatalogFixture f(5, 4);
+    f.type("tx", QStringLiteral("جمع الاعداد ضمن ٩٩ و ۱۰۰"));
+    f.save();
+    EXPECT_TRUE(f.env.fake.messages.isEmpty());
+    const QByteArray file = f.env.fileBytes("مهارات.mdb");
+    ASSERT_EQ(file.size(), 5 * 136);
+    EXPECT_EQ(file.mid(4 * 136 + 16, 100),
+              padded("\xCC\xE3\xDA \xC7\xE1\xC7\xDA\xCF\xC7\xCF \xD6\xE3\xE4 99 \xE6 100", 100));
+    EXPECT_EQ(f.skillCell(4)->text().trimmed(), QStringLiteral("جمع الاعداد ضمن 99 و 100"));
+}

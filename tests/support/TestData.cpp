@@ -77,8 +77,16 @@ QStringList numberedTexts(const QString& wording, int n) {
 }
 
 void typeText(QWidget* widget, const QString& text) {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    // A character beyond the first plane (an emoji) comes from the keyboard as one key event
+    // carrying both halves of its pair; a line edit drops a half sent alone.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                             : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length),
+                            Qt::NoModifier);
+        i += length - 1;
+    }
 }
 
 void typeInto(QWidget* parent, const QString& box, const QString& text) {

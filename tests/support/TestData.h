@@ -44,7 +44,8 @@ public:
 // The texts wording.arg(1) .. wording.arg(n), a catalog of numbered skills for a test.
 QStringList numberedTexts(const QString& wording, int n);
 
-// Types text one key event per character (QTest::keyClicks cannot type Arabic).
+// Types text one key event per character (QTest::keyClicks cannot type Arabic); a surrogate
+// pair is one character.
 void typeText(QWidget* widget, const QString& text);
 // Replaces what the line edit `box` among `parent`'s children holds by `text`, typed key by
 // key; a missing box fails the test.

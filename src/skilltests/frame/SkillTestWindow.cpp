@@ -28,6 +28,7 @@ const QString kAskPassword = QStringLiteral("ادخل كلمة سر");
 const QString kAskNewPassword = QStringLiteral("ادخل كلمةسر الجديدة");
 const QString kUnstorablePassword =
     QStringLiteral("لا تقبل كلمة السر الا حروفا وارقاما عربية او انجليزية، ولم تتغير كلمة السر");
+const QString kBlankPassword = QStringLiteral("كلمة السر الجديدة فارغة، ولم تتغير كلمة السر");
 
 // The 16-bit fields of the record hold a count or the seconds at this value rather than wrap.
 constexpr int kStatLimit = 32767;
@@ -261,8 +262,9 @@ void SkillTestWindow::changePassword() {
 
     // A cancelled box answers the empty text, which only an empty password matches.
     const QString typed = platform().input(this, kAskPassword, true).value_or(QString());
-    // Typed text is judged as the record would hold it (the text itself is not trimmed).
-    const QString typedAsStored = passwordAsStored(typed);
+    // Typed text is judged as the record would hold it (the text itself is not trimmed); text
+    // the record could not hold matches nothing.
+    const std::optional<QString> typedAsStored = passwordAsStored(typed);
     const bool master =
         config_.acceptsMasterCode && typedAsStored == dataFiles().codes().masterCode;
     if (typedAsStored != stored && !master) {
@@ -271,14 +273,19 @@ void SkillTestWindow::changePassword() {
     }
     const std::optional<QString> fresh = platform().input(this, kAskNewPassword, true);
     if (!fresh) return;
+    // Blanks alone would be stored as an empty password, which an empty box then matches.
+    if (fresh->trimmed().isEmpty()) {
+        platform().message(this, kBlankPassword);
+        return;
+    }
     // A character the record cannot hold would be stored as "?", and the pupil could then
     // never type the password that was set.
-    if (!storablePassword(*fresh)) {
+    const std::optional<QString> password = passwordAsStored(*fresh);
+    if (!password) {
         platform().message(this, kUnstorablePassword);
         return;
     }
-    const QString password = passwordAsStored(*fresh);
-    changeRecord([&password](PupilRecord& record) { record.setPassword(password); });
+    changeRecord([&password](PupilRecord& record) { record.setPassword(*password); });
 }
 
 void SkillTestWindow::clearCurrentSkill() {

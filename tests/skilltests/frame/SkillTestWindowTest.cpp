@@ -88,6 +88,7 @@ public:
 
 const QString kWrongPassword = QStringLiteral("كلمة السر غير صحيحة");
 const QString kUnanswered = QStringLiteral("لاتترك سؤال");
+const QString kBlankPassword = QStringLiteral("كلمة السر الجديدة فارغة، ولم تتغير كلمة السر");
 
 SkillTestConfig testConfig(int skillBase = 0, bool master = false) {
     SkillTestConfig c;
@@ -419,7 +420,26 @@ TEST_F(SkillTestWindowTest, ChangePassword) {
          QStringLiteral("4"),
          QString()},
         {"second box cancelled", false, old, std::nullopt, true, {}, old},
-        {"empty new password", false, old, QString(), true, {}, QString()},
+        {"empty new password", false, old, QString(), true, kBlankPassword, old},
+        {"blanks only as the new password", false, old, QStringLiteral("    "), true,
+         kBlankPassword, old},
+        // A stored "?" (a character an older copy folded) is matched by "?" alone.
+        {"question mark for a stored question mark",
+         false,
+         QStringLiteral("?"),
+         QStringLiteral("5"),
+         true,
+         {},
+         QStringLiteral("5"),
+         QStringLiteral("?")},
+        {"snowman for a stored question mark",
+         false,
+         QStringLiteral("☃"),
+         {},
+         false,
+         kWrongPassword,
+         QStringLiteral("?"),
+         QStringLiteral("?")},
         {"cut to 40", false, old, longer, true, {}, longer.left(40)},
         {"master code refused", false, QStringLiteral("9026"), {}, false, kWrongPassword, old},
         {"master code accepted",
@@ -664,6 +684,37 @@ TEST_F(SkillTestWindowTest, APasswordThatIsNotSavedIsNotReportedAsChanged) {
     EXPECT_EQ(env.fake.messages, QStringList({kReadFailed}));
     EXPECT_TRUE(env.fake.prompts.isEmpty());
     EXPECT_EQ(recordBytes(env, QStringLiteral("sf52.mdb"), 2), before);
+}
+
+TEST_F(SkillTestWindowTest, ANewPasswordOfBlanksOnlyWritesNothing) {
+    struct Row {
+        const char* name;
+        QString typed;
+    };
+    const Row rows[] = {
+        {"empty", QString()},
+        {"four blanks", QStringLiteral("    ")},
+        {"a tab among blanks", QStringLiteral(" \t ")},
+    };
+    auto w = open();
+    auto* button = w->findChild<QPushButton*>(QStringLiteral("Command9"));
+    const QByteArray before = recordBytes(env, QStringLiteral("sf52.mdb"), 2);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        env.fake.messages.clear();
+        FileTrace trace(QStringLiteral("sf52.mdb"));
+        env.fake.queueInput(QStringLiteral("2468"));
+        env.fake.queueInput(row.typed);
+        button->click();
+        EXPECT_EQ(env.fake.messages, QStringList({kBlankPassword}));
+        EXPECT_FALSE(trace.calls().contains(QLatin1Char('W'))) << trace.calls().toStdString();
+        EXPECT_EQ(recordBytes(env, QStringLiteral("sf52.mdb"), 2), before);
+        // An empty box is no way in afterwards.
+        env.fake.messages.clear();
+        env.fake.queueInput(QString());
+        button->click();
+        EXPECT_EQ(env.fake.messages, QStringList({kWrongPassword}));
+    }
 }
 
 TEST_F(SkillTestWindowTest, NewPasswordsAreStoredAsTheyCanBeTyped) {
