@@ -366,7 +366,8 @@ TEST(NameEditor, WithoutLocksAFailedNewPupilNeverCutsPupilsAnotherCopyAdded) {
 
         const QByteArray file = f.env.fileBytes("sf53.mdb");
         const int records = row.oursInFile ? 5 : 4;
-        ASSERT_EQ(file.size(), records * 1072);
+        EXPECT_EQ(file.size(), records * 1072);
+        if (file.size() != records * 1072) continue;
         EXPECT_EQ(file.left(2 * 1072), before);
         QStringList names;
         for (int r = 3; r <= records; ++r) {
