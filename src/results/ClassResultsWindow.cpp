@@ -10,6 +10,7 @@
 
 #include "data/DataFiles.h"
 #include "data/GradeTable.h"
+#include "data/NumericText.h"
 #include "data/TextUtil.h"
 #include "notices/NoticeWindows.h"
 #include "platform/Platform.h"
@@ -148,10 +149,14 @@ void ClassResultsWindow::tick() {
 }
 
 void ClassResultsWindow::loadClassResults(bool chosen) {
+    loadClass(wholeOneToSix(a_->currentText()), wholeOneToSix(a1_->currentText()), chosen);
+}
+
+void ClassResultsWindow::loadClass(int grade, int cls, bool chosen) {
     // The window stays open all lesson and reloads every 10 seconds: a reload that finds the
     // class as the grid shows it has nothing to draw.
     const ShownClass before = shown_;
-    const ClassLoad result = shown_.load(a_->currentText(), a1_->currentText());
+    const ClassLoad result = shown_.load(grade, cls);
     if (result == ClassLoad::NoClass) return;
     if (!(shown_ == before)) showResultsGrid();
     if (result == ClassLoad::Unreadable && chosen) platform().message(this, Messages::readFailed());
@@ -231,8 +236,8 @@ void ClassResultsWindow::showPupilPassword(int row) {
 void ClassResultsWindow::writeClassResultsPage() {
     if (!shown_.loaded()) return;
     // The page is a record of the class as it stands: it is not written from rows the last
-    // reload could not confirm. One more read settles it.
-    if (!shown_.current()) loadClassResults(false);
+    // reload could not confirm. One more read of the shown class settles it.
+    if (!shown_.current()) loadClass(shown_.grade(), shown_.cls(), false);
     if (!shown_.current()) {
         platform().message(this, Messages::readFailed());
         return;

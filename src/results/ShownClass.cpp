@@ -8,8 +8,10 @@
 namespace melvarin {
 
 ClassLoad ShownClass::load(const QString& gradeText, const QString& classText) {
-    const int grade = wholeOneToSix(gradeText);
-    const int cls = wholeOneToSix(classText);
+    return load(wholeOneToSix(gradeText), wholeOneToSix(classText));
+}
+
+ClassLoad ShownClass::load(int grade, int cls) {
     ClassSlots read;
     const ClassLoad result = read.loadClass(dataFiles(), grade, cls);
     switch (result) {

@@ -27,6 +27,7 @@ public:
     // be read leaves the class shown: the rows of its last read are kept, marked stale, when
     // it is the class shown before; another class's rows are dropped.
     ClassLoad load(const QString& gradeText, const QString& classText);
+    ClassLoad load(int grade, int cls);
 
     bool loaded() const { return grade_ > 0; }
     Rows rows() const { return rows_; }

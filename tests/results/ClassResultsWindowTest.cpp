@@ -518,6 +518,7 @@ TEST(ClassResultsWindow, APageNoBrowserTakesIsNamedByItsPlace) {
               QStringList{QStringLiteral("تعذر فتح صفحة النتائج في المتصفح، وقد حفظت في:\n") +
                           QChar(0x2066) + page + QChar(0x2069)});
     EXPECT_EQ(env.fileBytes(QStringLiteral("re/51.html")).count("</tr>"), 20);
+    EXPECT_EQ(win.shown().fileNo(), 51);
 }
 
 TEST(ClassResultsWindow, GradeFourPageHasTwentyOneColumns) {
@@ -659,11 +660,15 @@ TEST(ClassResultsWindow, ThePageReadsAClassTheLastReloadMissedOnceMore) {
         win.tick();
     }
     ASSERT_EQ(win.pictureOf(win.icon(0)), QString());
+    // A grade typed meanwhile counts from the next choice or reload only: the page is of the
+    // class on the screen.
+    typeText(win.grade()->lineEdit(), QStringLiteral("9"));
     // The file reads again by the press: the page is written from that read, and the grid
     // shows it too.
     win.press("Command1");
     EXPECT_TRUE(env.fake.messages.isEmpty());
     EXPECT_EQ(env.fake.openedDocuments.size(), 1);
     EXPECT_EQ(env.fileBytes(QStringLiteral("re/51.html")).count("</tr>"), 20);
+    EXPECT_EQ(win.shown().fileNo(), 51);
     EXPECT_EQ(win.pictureOf(win.icon(0)), QStringLiteral("in test"));
 }
