@@ -16,17 +16,18 @@ void ClassSlots::clear() {
     pupilRecordNumbers.fill(0);
 }
 
-bool ClassSlots::load(DataFiles& data, const QString& gradeText, const QString& classText) {
-    return load(data, wholeOneToSix(gradeText), wholeOneToSix(classText));
+ClassLoad ClassSlots::loadClass(DataFiles& data, const QString& gradeText,
+                                const QString& classText) {
+    return loadClass(data, wholeOneToSix(gradeText), wholeOneToSix(classText));
 }
 
-bool ClassSlots::load(DataFiles& data, int grade, int cls) {
+ClassLoad ClassSlots::loadClass(DataFiles& data, int grade, int cls) {
     clear();
-    if (grade < 1 || grade > 6 || cls < 1 || cls > 6) return false;
+    if (grade < 1 || grade > 6 || cls < 1 || cls > 6) return ClassLoad::NoClass;
     // Whole records only: a trailing partial record is not read.
     const std::optional<QByteArray> file =
         data.readWholeRecords(FileNo::classFile(grade, cls), Slots);
-    if (!file) return false;
+    if (!file) return ClassLoad::Unreadable;
     const int fileRecords = int(file->size() / PupilRecord::Size);
     for (int r = 1; r <= fileRecords && r <= Slots; ++r) {
         const int s = r - 1;
@@ -44,7 +45,7 @@ bool ClassSlots::load(DataFiles& data, int grade, int cls) {
         correctFlags[s][kSkillSlots] = qint16(rec.currentSkill());
         pupilRecordNumbers[s] = r;
     }
-    return true;
+    return ClassLoad::Loaded;
 }
 
 int ClassSlots::count() const {

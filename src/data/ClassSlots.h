@@ -9,6 +9,16 @@ namespace melvarin {
 
 class DataFiles;
 
+// How a load of a class ended.
+enum class ClassLoad {
+    Loaded,
+    // The grade or class names no class file: nothing was read, and the user chose nothing to
+    // be told about.
+    NoClass,
+    // The class file could not be read.
+    Unreadable,
+};
+
 // A window's copy of one whole class: 51 pupil slots (slot = record number - 1) by
 // 41 skill indexes, index 40 of the right flags holding the pupil's in-test marker.
 // Filled only by load(); nothing is written back from it.
@@ -26,9 +36,16 @@ struct ClassSlots {
     void clear();
     // Loads the class of the grade and class texts (their leading numbers). Refuses, leaving
     // every slot empty, unless both are whole numbers from 1 to 6 and the class file could be
-    // read. The file is read whole, at once. Returns whether it loaded.
-    bool load(DataFiles& data, const QString& gradeText, const QString& classText);
-    bool load(DataFiles& data, int grade, int cls);
+    // read. The file is read whole, at once.
+    ClassLoad loadClass(DataFiles& data, int grade, int cls);
+    ClassLoad loadClass(DataFiles& data, const QString& gradeText, const QString& classText);
+    // Whether it loaded.
+    bool load(DataFiles& data, const QString& gradeText, const QString& classText) {
+        return loadClass(data, gradeText, classText) == ClassLoad::Loaded;
+    }
+    bool load(DataFiles& data, int grade, int cls) {
+        return loadClass(data, grade, cls) == ClassLoad::Loaded;
+    }
 
     bool isEmpty(int slot) const { return pupilRecordNumbers[slot] == 0; }
     int inTestSkill(int slot) const { return correctFlags[slot][kSkillSlots]; }

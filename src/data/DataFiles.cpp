@@ -189,8 +189,8 @@ std::optional<qint64> DataFiles::size(const OpenFile& f) const {
     return qint64(st.st_size);
 }
 
-DataFiles::OpenFile* DataFiles::lockCurrent(int fileNo, qint64 start, qint64 length,
-                                            bool exclusive) {
+DataFiles::OpenFile* DataFiles::lockCurrent(int fileNo, qint64 start, qint64 length, bool exclusive,
+                                            bool* locked) {
     // The file may be replaced while this copy waits for the lock: then the lock is on the
     // old file and is taken again on the new one.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -209,7 +209,10 @@ DataFiles::OpenFile* DataFiles::lockCurrent(int fileNo, qint64 start, qint64 len
         // (ENOLCK), cannot give one: the program works there unlocked, as a single copy
         // would, the same rule for both (the README tells the administrator).
         if (rc != 0 && errno != EINVAL && errno != EOPNOTSUPP && errno != ENOLCK) return nullptr;
-        if (stillAtPath(f->path, f->device, f->inode)) return f;
+        if (stillAtPath(f->path, f->device, f->inode)) {
+            if (locked) *locked = rc == 0;
+            return f;
+        }
         unlock(*f, start, length);
     }
     return nullptr;
@@ -258,7 +261,7 @@ std::optional<QString> DataFiles::openDataFiles() {
 
 RecordStatus DataFiles::writeAt(const OpenFile& f, qint64 fileSize, qint64 pos,
                                 const QByteArray& record, const QByteArray& old,
-                                std::optional<QByteArray>* held) const {
+                                bool wholeFileLocked, std::optional<QByteArray>* held) const {
     QByteArray data = record.left(f.recordLength);
     data.append(QByteArray(f.recordLength - data.size(), '\0'));
     // Past the end, the gap reads as all-zero records, whatever the file system would leave.
@@ -279,8 +282,14 @@ RecordStatus DataFiles::writeAt(const OpenFile& f, qint64 fileSize, qint64 pos,
     const auto oldRecord = [&] {
         return old.mid(pos - from).leftJustified(f.recordLength, '\0', true);
     };
-    if (writeExactly(f.fd, old, from) &&
-        (end <= fileSize || ::ftruncate(f.fd, off_t(fileSize)) == 0) && syncData(f.fd)) {
+    // The old length is put back only with the whole file locked. Without the lock another
+    // copy may have added its own records past the old end meanwhile, told as added: cutting
+    // the file would lose them, and a write of theirs landing after the cut would leave a hole
+    // that reads as an empty pupil. The file then stays as the failed write left it, and what
+    // it holds decides.
+    const bool grew = end > fileSize;
+    if ((!grew || wholeFileLocked) && writeExactly(f.fd, old, from) &&
+        (!grew || ::ftruncate(f.fd, off_t(fileSize)) == 0) && syncData(f.fd)) {
         hold(oldRecord());
         return RecordStatus::WriteFailed;
     }
@@ -342,7 +351,8 @@ RecordStatus DataFiles::writeRaw(int fileNo, int recordNumber, const QByteArray&
     if (!known || recordNumber < 1) return RecordStatus::ReadFailed;
     // The whole file: a write past the end that fails cuts the file back to its old length,
     // which must be nobody else's meanwhile.
-    const OpenFile* f = lockCurrent(fileNo, 0, 0, true);
+    bool locked = false;
+    const OpenFile* f = lockCurrent(fileNo, 0, 0, true, &locked);
     if (!f) return RecordStatus::ReadFailed;
     RecordStatus status = RecordStatus::ReadFailed;
     const qint64 pos = qint64(recordNumber - 1) * f->recordLength;
@@ -350,7 +360,7 @@ RecordStatus DataFiles::writeRaw(int fileNo, int recordNumber, const QByteArray&
         const qint64 from = std::min(pos, *fileSize);
         const qint64 to = std::min(pos + f->recordLength, *fileSize);
         if (const std::optional<QByteArray> old = bytesAt(f->fd, from, to - from))
-            status = writeAt(*f, *fileSize, pos, bytes, *old, nullptr);
+            status = writeAt(*f, *fileSize, pos, bytes, *old, locked, nullptr);
     }
     unlock(*f, 0, 0);
     return status;
@@ -374,7 +384,8 @@ RecordStatus DataFiles::changeRaw(int fileNo, int recordNumber,
         if (const std::optional<QByteArray> old = bytesAt(f->fd, start, f->recordLength)) {
             QByteArray bytes = *old;
             change(bytes);
-            status = writeAt(*f, *fileSize, start, bytes, *old, held);
+            // Only the record is locked, and the write stays inside the file.
+            status = writeAt(*f, *fileSize, start, bytes, *old, false, held);
         }
     }
     unlock(*f, start, f->recordLength);
@@ -384,7 +395,8 @@ RecordStatus DataFiles::changeRaw(int fileNo, int recordNumber,
 RecordStatus DataFiles::appendRaw(
     int fileNo, const std::function<std::optional<QByteArray>(int count)>& build) {
     // The whole file: the count and the new record's place belong to nobody else meanwhile.
-    const OpenFile* f = lockCurrent(fileNo, 0, 0, true);
+    bool locked = false;
+    const OpenFile* f = lockCurrent(fileNo, 0, 0, true, &locked);
     if (!f) return RecordStatus::ReadFailed;
     RecordStatus status = RecordStatus::ReadFailed;
     if (const std::optional<qint64> fileSize = size(*f)) {
@@ -393,7 +405,7 @@ RecordStatus DataFiles::appendRaw(
         const qint64 pos = qint64(count) * f->recordLength;
         if (const std::optional<QByteArray> tail = bytesAt(f->fd, pos, *fileSize - pos)) {
             if (const std::optional<QByteArray> record = build(count))
-                status = writeAt(*f, *fileSize, pos, *record, *tail, nullptr);
+                status = writeAt(*f, *fileSize, pos, *record, *tail, locked, nullptr);
             else
                 status = RecordStatus::Refused;
         }

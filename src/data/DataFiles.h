@@ -86,7 +86,8 @@ public:
     std::optional<QByteArray> readRaw(int fileNo, int recordNumber);
     // Writing past the end fills the gap with zeros; a write counts as done only once the data
     // has reached the disk, and one that fails puts the old bytes back (see RecordStatus). The
-    // whole file is held locked, for the old length may have to be put back.
+    // whole file is held locked, for the old length may have to be put back; where no lock can
+    // be had, the length is never cut back.
     RecordStatus writeRaw(int fileNo, int recordNumber, const QByteArray& bytes);
 
     // One read-modify-write of a record, the record held locked against every other copy of
@@ -220,12 +221,16 @@ private:
     std::optional<qint64> size(const OpenFile& f) const;
     // Writes `record` at byte `pos` of a file `fileSize` long, whose bytes from
     // min(pos, fileSize) to the end of the record's place, as far as the file went, were
-    // `old`; see RecordStatus for how it can end. `held`: the record as the file then holds it.
+    // `old`; see RecordStatus for how it can end. `wholeFileLocked`: no other copy can have
+    // written past the old end meanwhile. `held`: the record as the file then holds it.
     RecordStatus writeAt(const OpenFile& f, qint64 fileSize, qint64 pos, const QByteArray& record,
-                         const QByteArray& old, std::optional<QByteArray>* held) const;
+                         const QByteArray& old, bool wholeFileLocked,
+                         std::optional<QByteArray>* held) const;
     // Locks a byte range of the current file (0 length: the whole file); gives the file,
-    // null when it cannot be had.
-    OpenFile* lockCurrent(int fileNo, qint64 start, qint64 length, bool exclusive);
+    // null when it cannot be had. `locked`, when given, tells whether the lock was given: a
+    // file system or share without locks is worked without one.
+    OpenFile* lockCurrent(int fileNo, qint64 start, qint64 length, bool exclusive,
+                          bool* locked = nullptr);
     void unlock(const OpenFile& f, qint64 start, qint64 length) const;
 
     QString folder_;

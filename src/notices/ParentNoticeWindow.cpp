@@ -14,6 +14,7 @@
 #include "notices/NoticePrintouts.h"
 #include "platform/Platform.h"
 #include "platform/PrintSurface.h"
+#include "ui/RecordMessages.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -191,6 +192,7 @@ void ParentNoticeWindow::buildWeakList() {
     const int n = list_.build(dataFiles(), grade, cls, first, last);
     mg_->setText(QString::number(n));
     showFromStart();
+    if (list_.classUnread) platform().message(this, Messages::readFailed());
 }
 
 void ParentNoticeWindow::showFromStart() {
@@ -233,7 +235,14 @@ void ParentNoticeWindow::selectAll(bool on) {
     showFromStart();
 }
 
+// A list or letters of a class that could not be read would tell of pupils no one looked at.
+bool ParentNoticeWindow::classRead() {
+    if (list_.classUnread) platform().message(this, Messages::readFailed());
+    return !list_.classUnread;
+}
+
 void ParentNoticeWindow::printList() {
+    if (!classRead()) return;
     auto job = platform().startPrintJob(this, QStringLiteral("طباعة اسماء الضعاف"));
     const WeakListHeading heading{a_->currentText(), a1_->currentText(), la1_->text(),
                                   la2_->text()};
@@ -242,6 +251,7 @@ void ParentNoticeWindow::printList() {
 }
 
 void ParentNoticeWindow::printLetters() {
+    if (!classRead()) return;
     const QString web = letterWebAddress(dataFiles().settingsPath());
     int wanted = 0, printed = 0;
     const int count = entryCount();

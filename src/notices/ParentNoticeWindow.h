@@ -46,6 +46,8 @@ private:
     void showFromStart();
     int entryCount() const;
     void selectAll(bool on);
+    // Whether the last build read the class; tells the user when it did not.
+    bool classRead();
     void printList();
     void printLetters();
 

@@ -22,11 +22,14 @@ void WeakList::clear() {
     selected.fill(0);
     weakSkills.fill(QString());
     firstSkill = lastSkill = -1;
+    classUnread = false;
 }
 
 int WeakList::build(DataFiles& data, int grade, int cls, int first, int last) {
     clear();
-    if (!pupils.load(data, grade, cls)) return 0;
+    const ClassLoad read = pupils.loadClass(data, grade, cls);
+    classUnread = read == ClassLoad::Unreadable;
+    if (read != ClassLoad::Loaded) return 0;
     firstSkill = first;
     lastSkill = last;
     int n = 0;

@@ -22,6 +22,8 @@ struct WeakList {
     // The skill indexes of the range of the last completed build; -1 before one.
     int firstSkill = -1;
     int lastSkill = -1;
+    // The last build could not read the class: the empty list says nothing of its pupils.
+    bool classUnread = false;
 
     void clear();
     // Reads the class and keeps its weak pupils for skill indexes first to last. Returns the

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "data/DataFiles.h"
+#include "platform/Platform.h"
+#include "ui/RecordMessages.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -208,8 +210,11 @@ void ClassMasteryWindow::loadSkillTexts() {
 
 void ClassMasteryWindow::loadLists() {
     members_ = {};
-    if (!slots_.load(dataFiles(), grade_->currentText(), class_->currentText())) return;
-    members_ = buildMasteryLists(slots_, copy_.counted);
+    const ClassLoad result =
+        slots_.loadClass(dataFiles(), grade_->currentText(), class_->currentText());
+    if (result == ClassLoad::NoClass) return;
+    // A class that cannot be read lists nobody: the lists of an earlier choice are not its own.
+    if (result == ClassLoad::Loaded) members_ = buildMasteryLists(slots_, copy_.counted);
     for (int k = 0; k < kMasteryLists; ++k) {
         lists_[k]->clear();
         beside_[k]->clear();
@@ -218,6 +223,7 @@ void ClassMasteryWindow::loadLists() {
             addRow(beside_[k], row.beside);
         }
     }
+    if (result == ClassLoad::Unreadable) platform().message(this, Messages::readFailed());
 }
 
 void ClassMasteryWindow::showPupilSkills(int list) {

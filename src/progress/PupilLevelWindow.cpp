@@ -5,8 +5,10 @@
 
 #include "data/DataFiles.h"
 #include "data/NumericText.h"
+#include "platform/Platform.h"
 #include "progress/ProgressTables.h"
 #include "ui/Marks.h"
+#include "ui/RecordMessages.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -102,7 +104,9 @@ void PupilLevelWindow::loadSkillTexts() {
 }
 
 void PupilLevelWindow::loadClass() {
-    if (!slots_.load(dataFiles(), grade_->text(), class_->text())) return;
+    const ClassLoad result = slots_.loadClass(dataFiles(), grade_->text(), class_->text());
+    if (result == ClassLoad::Unreadable) platform().message(this, Messages::readFailed());
+    if (result != ClassLoad::Loaded) return;
     showPupil();
 }
 

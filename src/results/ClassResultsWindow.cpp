@@ -10,6 +10,7 @@
 
 #include "data/DataFiles.h"
 #include "data/GradeTable.h"
+#include "data/NumericText.h"
 #include "data/TextUtil.h"
 #include "notices/NoticeWindows.h"
 #include "platform/Platform.h"
@@ -64,7 +65,7 @@ ClassResultsWindow::ClassResultsWindow(const ClassResultsCopy& copy, QWidget* pa
     a_->setCurrentIndex(copy.grade - 1);
     // Choosing the preset is a choice like any other: the load runs, and is refused for want
     // of a class.
-    loadClassResults();
+    loadClassResults(true);
 
     // The teacher's first choice is the class; a grade box with the focus would blink its
     // cursor all the while the window stands open.
@@ -126,8 +127,8 @@ void ClassResultsWindow::buildControls() {
     k2_ = storedPicture(this, QStringLiteral("k2"), ResultMark::Wrong, 16);
     m1_ = storedPicture(this, QStringLiteral("m1"), ResultMark::Untried, 40);
 
-    connect(a_, &QComboBox::activated, this, &ClassResultsWindow::loadClassResults);
-    connect(a1_, &QComboBox::activated, this, &ClassResultsWindow::loadClassResults);
+    for (QComboBox* box : {a_, a1_})
+        connect(box, &QComboBox::activated, this, [this] { loadClassResults(true); });
     connect(t_, &QTimer::timeout, this, &ClassResultsWindow::tick);
     connect(v_, &QScrollBar::valueChanged, this, &ClassResultsWindow::showResultsGrid);
     connect(vl_, &QScrollBar::valueChanged, this, &ClassResultsWindow::showSkillHeads);
@@ -144,15 +145,21 @@ void ClassResultsWindow::readSkillTexts() {
 }
 
 void ClassResultsWindow::tick() {
-    loadClassResults();
+    loadClassResults(false);
 }
 
-void ClassResultsWindow::loadClassResults() {
+void ClassResultsWindow::loadClassResults(bool chosen) {
+    loadClass(wholeOneToSix(a_->currentText()), wholeOneToSix(a1_->currentText()), chosen);
+}
+
+void ClassResultsWindow::loadClass(int grade, int cls, bool chosen) {
     // The window stays open all lesson and reloads every 10 seconds: a reload that finds the
     // class as the grid shows it has nothing to draw.
     const ShownClass before = shown_;
-    if (shown_.load(a_->currentText(), a1_->currentText()) && !(shown_ == before))
-        showResultsGrid();
+    const ClassLoad result = shown_.load(grade, cls);
+    if (result == ClassLoad::NoClass) return;
+    if (!(shown_ == before)) showResultsGrid();
+    if (result == ClassLoad::Unreadable && chosen) platform().message(this, Messages::readFailed());
 }
 
 void ClassResultsWindow::showSkillHeads() {
@@ -162,8 +169,9 @@ void ClassResultsWindow::showSkillHeads() {
 }
 
 void ClassResultsWindow::showRow(int row, int slot, int firstSkill) {
-    // A row past the last slot shows no pupil: no name, no counts, no marks.
-    const bool inTables = slot < ClassSlots::Slots;
+    // A row past the last slot shows no pupil: no name, no counts, no marks; nor does any row
+    // of a class not yet read.
+    const bool inTables = slot < ClassSlots::Slots && shown_.rows() != ShownClass::Rows::Unread;
     const ClassSlots& t = shown_.tables;
     l1_[row]->setText(inTables ? t.pupilNames[slot] : QString());
     grid::setTag(l1_[row], inTables ? t.pupilRecordNumbers[slot] : 0);
@@ -180,6 +188,13 @@ void ClassResultsWindow::showRow(int row, int slot, int firstSkill) {
             counts_.show(row, j, t.correctCounts[slot][k], t.wrongCounts[slot][k]);
         }
         grid::showPicture(marks_[j][row], mark);
+    }
+    // Who is in a test is a fact of the moment: rows kept from an earlier read, when the
+    // class could not be read again, claim nobody in a test and nobody out of one.
+    if (!shown_.current()) {
+        grid::showPicture(pl_[row], pp_);
+        grid::setPlainToolTip(l1_[row], QString());
+        return;
     }
     const int inTest = inTables ? t.inTestSkill(slot) : 0;
     grid::showPicture(pl_[row], inTest > 0 ? inTestIcon_ : absentIcon_);
@@ -220,6 +235,13 @@ void ClassResultsWindow::showPupilPassword(int row) {
 
 void ClassResultsWindow::writeClassResultsPage() {
     if (!shown_.loaded()) return;
+    // The page is a record of the class as it stands: it is not written from rows the last
+    // reload could not confirm. One more read of the shown class settles it.
+    if (!shown_.current()) loadClass(shown_.grade(), shown_.cls(), false);
+    if (!shown_.current()) {
+        platform().message(this, Messages::readFailed());
+        return;
+    }
     ClassResultsPageContent content;
     content.grade = shown_.grade();
     content.cls = shown_.cls();

@@ -48,7 +48,10 @@ private:
 
     void buildControls();
     void readSkillTexts();
-    void loadClassResults();
+    // `chosen`: the user chose the grade or class, and is told when the class cannot be read;
+    // the timer's reload is not, for the teacher would get a box every 10 seconds.
+    void loadClassResults(bool chosen);
+    void loadClass(int grade, int cls, bool chosen);
     void showResultsGrid();
     void showSkillHeads();
     void showRow(int row, int slot, int firstSkill);

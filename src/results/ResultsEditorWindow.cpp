@@ -9,6 +9,7 @@
 
 #include "data/DataFiles.h"
 #include "data/GradeTable.h"
+#include "platform/Platform.h"
 #include "ui/RecordMessages.h"
 #include "ui/Widgets.h"
 
@@ -101,7 +102,9 @@ ResultsEditorWindow::ResultsEditorWindow(const ResultsEditorCopy& copy, QWidget*
 }
 
 void ResultsEditorWindow::loadClassResults() {
-    if (!shown_.load(a_->currentText(), a1_->currentText())) return;
+    const ClassLoad result = shown_.load(a_->currentText(), a1_->currentText());
+    if (result == ClassLoad::NoClass) return;
+    if (result == ClassLoad::Unreadable) platform().message(this, Messages::readFailed());
     // Every load shows the class from its first pupil.
     if (v_->value() != 0)
         v_->setValue(0);
@@ -120,7 +123,9 @@ void ResultsEditorWindow::showResultsGrid() {
         for (int j = 0; j < grid::kColumns; ++j) boxes_[j][r]->setChecked(false);
         counts_.clearRow(r);
     }
-    for (int r = 0; r < grid::kRows && first + r < ClassSlots::Slots; ++r) {
+    // A class not yet read shows no rows at all.
+    const bool read = shown_.rows() != ShownClass::Rows::Unread;
+    for (int r = 0; read && r < grid::kRows && first + r < ClassSlots::Slots; ++r) {
         const int s = first + r;
         l1_[r]->setText(t.pupilNames[s]);
         grid::setTag(l1_[r], t.pupilRecordNumbers[s]);

@@ -14,6 +14,11 @@
 //                         file system without locks, refuses it
 //   MELVARIN_FAULT_AFTER  how many matching calls pass before the failures start (default 0)
 //   MELVARIN_FAULT_TIMES  how many matching calls fail once they start (default: every one)
+//   MELVARIN_FAULT_RUN    a shell command run once, when the first failure has happened and
+//                         before the failing call returns: another copy of the program acting
+//                         at that very moment
+//   MELVARIN_UNLOCKED_FILE file name whose byte-range locks are all refused with ENOLCK, as a
+//                         share without its lock service refuses them, beside any other fault
 //   MELVARIN_TRACE_FILE   file name whose calls are traced: R read, W write, S sync,
 //                         L lock taken, U lock released; the bytes read are counted too
 
@@ -34,6 +39,7 @@
 namespace {
 
 std::atomic<long> g_matchingCalls{0};
+std::atomic<bool> g_ran{false};
 std::atomic<long long> g_bytesRead{0};
 std::string g_trace;
 
@@ -93,9 +99,19 @@ bool failing(int fd, const char* op) {
     return failure(fd, op) >= 0;
 }
 
+// Runs the command of MELVARIN_FAULT_RUN, the first time only; errno is kept for the caller.
+void runAtFailure() {
+    const char* command = std::getenv("MELVARIN_FAULT_RUN");
+    if (!command || !*command || g_ran.exchange(true)) return;
+    const int saved = errno;
+    if (std::system(command) != 0) std::fprintf(stderr, "fault shim: '%s' failed\n", command);
+    errno = saved;
+}
+
 // Whether this call on fd is to fail; sets errno and gives the call's result if so.
 bool fails(int fd, const char* op, ssize_t& result) {
     if (!failing(fd, op)) return false;
+    runAtFailure();
     if (modeIs("eof")) {
         result = 0;
         return true;
@@ -106,7 +122,8 @@ bool fails(int fd, const char* op, ssize_t& result) {
 }
 
 bool active() {
-    return std::getenv("MELVARIN_FAULT_FILE") || std::getenv("MELVARIN_TRACE_FILE");
+    return std::getenv("MELVARIN_FAULT_FILE") || std::getenv("MELVARIN_TRACE_FILE") ||
+           std::getenv("MELVARIN_UNLOCKED_FILE");
 }
 
 // What a read-like call does: trace it, then fail it or pass it on.
@@ -131,7 +148,12 @@ ssize_t guardedWrite(int fd, size_t n, Call call) {
     }
     const long nth = failure(fd, "write");
     if (nth < 0) return call(n);
-    if (nth == 0 && n > 1) return call(n / 2);
+    if (nth == 0 && n > 1) {
+        const ssize_t half = call(n / 2);
+        runAtFailure();
+        return half;
+    }
+    runAtFailure();
     errno = ENOSPC;
     return -1;
 }
@@ -153,6 +175,7 @@ int melvarin_shim_loaded = 1;
 
 void melvarin_shim_reset() {
     g_matchingCalls = 0;
+    g_ran = false;
     g_bytesRead = 0;
     g_trace.clear();
 }
@@ -210,6 +233,10 @@ static int tracedFcntl(int (*real)(int, int, ...), int fd, int cmd, void* arg) {
         (cmd == F_OFD_SETLK || cmd == F_OFD_SETLKW || cmd == F_SETLK || cmd == F_SETLKW)) {
         const auto* lock = static_cast<const struct flock*>(arg);
         trace(fd, lock->l_type == F_UNLCK ? 'U' : 'L');
+        if (fdIs(fd, std::getenv("MELVARIN_UNLOCKED_FILE"))) {
+            errno = ENOLCK;
+            return -1;
+        }
         if (failing(fd, "lock")) {
             errno = modeIs("enolck") ? ENOLCK : modeIs("einval") ? EINVAL : EIO;
             return -1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -34,6 +35,16 @@ struct EditorFixture : LoginFixture {
     }
     bool listsEnabled() {
         return child("c")->isEnabled() && child("c1")->isEnabled() && child("Co")->isEnabled();
+    }
+    // Grade 5, class 3 of two pupils, the editor open with a new pupil's four names typed;
+    // gives the class file's bytes.
+    QByteArray typeNewPupil() {
+        env.addPupils(5, 3, numberedPupils(2));
+        const QByteArray before = env.fileBytes("sf53.mdb");
+        choose(5, 3, 0);
+        openEditor();
+        setParts({"ريم", "سعد", "فهد", "علي"});
+        return before;
     }
     PupilRecord record(int grade, int cls, int r) {
         return env.data->readPupil(FileNo::classFile(grade, cls), r).value();
@@ -307,11 +318,7 @@ TEST(NameEditor, NothingIsWrittenWhenTheClassFileCannotBeRead) {
 TEST(NameEditor, ANewPupilIsInTheFileExactlyWhenTheEditorSaysSo) {
     for (const WriteFault& fault : writeFaults()) {
         EditorFixture f;
-        f.env.addPupils(5, 3, numberedPupils(2));
-        const QByteArray before = f.env.fileBytes("sf53.mdb");
-        f.choose(5, 3, 0);
-        f.openEditor();
-        f.setParts({"ريم", "سعد", "فهد", "علي"});
+        const QByteArray before = f.typeNewPupil();
         {
             InjectedFault injected("sf53.mdb", fault);
             f.click("Command10");
@@ -387,5 +394,58 @@ TEST(NameEditor, ArabicIndicDigitsInAPartAreStoredAsDigits) {
         const QByteArray record = f.env.fileBytes("sf52.mdb").mid((append ? 3 : 2) * 1072, 1072);
         EXPECT_EQ(record.mid(4 + 40, 40), second.leftJustified(40, ' '));
         EXPECT_EQ(record.mid(4 + 120, 40), fourth.leftJustified(40, ' '));
+    }
+}
+
+TEST(NameEditor, WithoutLocksAFailedNewPupilNeverCutsPupilsAnotherCopyAdded) {
+    // The class file's locks are refused, and at the moment this copy's write or sync fails a
+    // second copy adds two pupils of its own, each told as added.
+    struct Row {
+        const char* name;
+        WriteFault fault;
+        bool oursInFile;  // the whole new pupil reached the file before the failure
+        QStringList messages;
+    };
+    const QString unconfirmed =
+        QStringLiteral("حفظ التغيير في الملف، لكن تعذر التأكد من وصوله الى القرص");
+    const QString unrestored = QStringLiteral("تعذر الحفظ في الملف، وتعذر ارجاع ما كان فيه");
+    const QList<WriteFault> faults = writeFaults();
+    const Row rows[] = {
+        {"one sync fails", faults[0], true, {unconfirmed, QStringLiteral("تمت الاضافه")}},
+        {"every sync fails", faults[1], true, {unconfirmed, QStringLiteral("تمت الاضافه")}},
+        {"the write stops halfway", faults[2], false, {unrestored}},
+        {"the disk is full at once", {"", "write", "enospc", 1}, false, {unrestored}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditorFixture f;
+        const QByteArray before = f.typeNewPupil();
+        const QString told = f.env.path("second-copy-saved");
+        {
+            RefusedLocks unlocked("sf53.mdb");
+            InjectedFault injected("sf53.mdb", row.fault);
+            RunAtFailure second(QStringLiteral(MELVARIN_RECORD_WORKER),
+                                {"append", f.env.dir.path(), "5", "3", "2", "ب"}, told);
+            f.click("Command10");
+        }
+        QFile toldFile(told);
+        ASSERT_TRUE(toldFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(toldFile.readAll().trimmed(), "2");
+        EXPECT_EQ(f.env.fake.messages, row.messages);
+
+        const QByteArray file = f.env.fileBytes("sf53.mdb");
+        const int records = row.oursInFile ? 5 : 4;
+        EXPECT_EQ(file.size(), records * 1072);
+        if (file.size() != records * 1072) continue;
+        EXPECT_EQ(file.left(2 * 1072), before);
+        QStringList names;
+        for (int r = 3; r <= records; ++r) {
+            EXPECT_EQ(i32At(file, (r - 1) * 1072), r) << r;
+            EXPECT_NE(file.mid((r - 1) * 1072, 1072), QByteArray(1072, '\0')) << r;
+            names.append(f.env.data->pupilName(53, r));
+        }
+        QStringList expected = {QStringLiteral("ب 1 بن علي"), QStringLiteral("ب 2 بن علي")};
+        if (row.oursInFile) expected.prepend(QStringLiteral("ريم سعد فهد علي"));
+        EXPECT_EQ(names, expected);
     }
 }

@@ -14,6 +14,7 @@
 #include "notices/NoticeWindows.h"
 #include "notices/ParentNoticeWindow.h"
 #include "results/ResultsWindows.h"
+#include "support/FaultInjection.h"
 #include "support/Fixtures.h"
 #include "support/TestData.h"
 
@@ -570,4 +571,32 @@ TEST(ParentNoticeWindow, WeakSkillsReadRightToLeft) {
     ASSERT_EQ(win.skills(0)->text(), QStringLiteral("  38 ـــ 1"));
     const auto [left, right] = inkHalves(win.skills(0));
     EXPECT_GT(right, left * 3 / 2) << "ink left " << left << ", right " << right;
+}
+
+TEST(ParentNoticeWindow, AClassThatCannotBeReadIsToldAndNothingIsPrintedOfIt) {
+    const QString readFailed = QStringLiteral("تعذر القراءة من الملف، ولم يتغير شيء");
+    for (const char* op : {"fstat", "read"}) {
+        SCOPED_TRACE(op);
+        TestEnvironment env;
+        addSixWeakPupils(env);
+        OwnedWindow win(5);
+        {
+            melvarin::testing::InjectedFault fault(QStringLiteral("sf51.mdb"), op);
+            win.chooseClass(1);
+        }
+        EXPECT_EQ(env.fake.messages, QStringList{readFailed});
+        EXPECT_EQ(win.label("mg"), QStringLiteral("0"));
+        EXPECT_EQ(win.shownNames(), QStringList());
+        // Neither an empty list nor letters for a class no one could read.
+        win.press("Command1");
+        win.press("Command4");
+        EXPECT_EQ(env.fake.messages, QStringList({readFailed, readFailed, readFailed}));
+        EXPECT_TRUE(env.fake.printJobs.empty());
+
+        win.chooseClass(1);
+        EXPECT_EQ(win.label("mg"), QStringLiteral("6"));
+        win.press("Command1");
+        EXPECT_EQ(env.fake.printJobs.size(), 1u);
+        EXPECT_EQ(env.fake.messages.size(), 3);
+    }
 }

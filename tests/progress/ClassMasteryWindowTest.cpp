@@ -13,6 +13,7 @@
 #include "ProgressFixtures.h"
 #include "platform/Platform.h"
 #include "progress/ProgressWindows.h"
+#include "support/FaultInjection.h"
 
 using namespace melvarin;
 using namespace melvarin::testing;
@@ -393,5 +394,32 @@ TEST(ClassMasteryWindow, RemarksOfAFullClassScrollWithTheNames) {
         remarks->verticalScrollBar()->setValue(0);
         EXPECT_EQ(names->verticalScrollBar()->value(), 0) << k;
         for (int row : {0, names->count() - 1}) inStep(row);
+    }
+}
+
+TEST(ClassMasteryWindow, AClassThatCannotBeReadIsToldAndListsNobody) {
+    for (const char* op : {"fstat", "read"}) {
+        SCOPED_TRACE(op);
+        TestEnvironment env;
+        addGrade5Class(env);
+        env.addPupils(5, 2, {pupil(QStringLiteral("ثاني"), {0})});
+        auto w = makeClassMasteryWindow(QStringLiteral("Form17"));
+        auto* cls = child<QComboBox>(w.get(), QStringLiteral("a1"));
+        chooseEntry(cls, 0);
+        ASSERT_EQ(list(w.get(), "li", 0)->count(), 2);
+        {
+            InjectedFault fault(QStringLiteral("sf52.mdb"), op);
+            chooseEntry(cls, 1);
+        }
+        EXPECT_EQ(env.fake.messages,
+                  QStringList{QStringLiteral("تعذر القراءة من الملف، ولم يتغير شيء")});
+        // Class 1's pupils are not listed under class 2.
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(list(w.get(), "li", k)->count(), 0) << k;
+            EXPECT_EQ(list(w.get(), "li1", k)->count(), 0) << k;
+        }
+        chooseEntry(cls, 1);
+        EXPECT_EQ(list(w.get(), "li", 1)->count(), 1);
+        EXPECT_EQ(env.fake.messages.size(), 1);
     }
 }

@@ -5,6 +5,7 @@
 #include "ProgressFixtures.h"
 #include "platform/Platform.h"
 #include "progress/ProgressWindows.h"
+#include "support/FaultInjection.h"
 
 using namespace melvarin;
 using namespace melvarin::testing;
@@ -201,4 +202,22 @@ TEST(PupilLevelWindow, OpenedFromATestWindowLooksAsLaidOut) {
               twipsRect(11880 + 480, 3240 + 1080, 360, 360));
     for (const char* hidden : {"c", "c1", "cm", "s1", "k1", "pp"})
         EXPECT_FALSE(child(w.get(), QLatin1String(hidden))->isVisibleTo(w.get())) << hidden;
+}
+
+TEST(PupilLevelWindow, AClassThatCannotBeReadIsTold) {
+    for (const char* op : {"fstat", "read"}) {
+        SCOPED_TRACE(op);
+        TestEnvironment env;
+        env.addSkills(5, skillTexts(3));
+        addClass(env, 5, 1, 3);
+        std::unique_ptr<QDialog> w;
+        {
+            InjectedFault fault(QStringLiteral("sf51.mdb"), op);
+            w = openAsTestWindow(QStringLiteral("Form14"), 5, 1, 2);
+        }
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(env.fake.messages,
+                  QStringList{QStringLiteral("تعذر القراءة من الملف، ولم يتغير شيء")});
+        EXPECT_EQ(labelText(w.get(), QStringLiteral("l1")), QString());
+    }
 }

@@ -17,12 +17,14 @@
 #include "results/ClassResultsWindow.h"
 #include "results/ResultsEditorWindow.h"
 #include "results/ResultsWindows.h"
+#include "support/FaultInjection.h"
 #include "support/Fixtures.h"
 #include "support/TestData.h"
 
 using namespace melvarin;
 using melvarin::testing::chooseEntry;
 using melvarin::testing::fullWording;
+using melvarin::testing::InjectedFault;
 using melvarin::testing::showsWholeText;
 using melvarin::testing::skillTexts;
 using melvarin::testing::TestEnvironment;
@@ -81,6 +83,15 @@ struct Window {
 
     std::unique_ptr<QDialog> dialog;
 };
+
+const QString kReadFailed = QStringLiteral("تعذر القراءة من الملف، ولم يتغير شيء");
+
+// The two ways a class file fails to be read: its length cannot be had, or its bytes.
+struct ReadFault {
+    const char* name;
+    const char* op;
+};
+constexpr ReadFault kReadFaults[] = {{"length unknown", "fstat"}, {"read fails", "read"}};
 
 PupilRecord namedPupil(int n) {
     return TestEnvironment::pupil({QStringLiteral("طالب"), QString::number(n)},
@@ -507,6 +518,7 @@ TEST(ClassResultsWindow, APageNoBrowserTakesIsNamedByItsPlace) {
               QStringList{QStringLiteral("تعذر فتح صفحة النتائج في المتصفح، وقد حفظت في:\n") +
                           QChar(0x2066) + page + QChar(0x2069)});
     EXPECT_EQ(env.fileBytes(QStringLiteral("re/51.html")).count("</tr>"), 20);
+    EXPECT_EQ(win.shown().fileNo(), 51);
 }
 
 TEST(ClassResultsWindow, GradeFourPageHasTwentyOneColumns) {
@@ -545,4 +557,118 @@ TEST(ClassResultsWindow, AWholeSkillWordingFitsItsHead) {
         EXPECT_EQ(trimSpaces(head->text()), wording);
         EXPECT_TRUE(showsWholeText(head)) << w->objectName().toStdString();
     }
+}
+
+TEST(ClassResultsWindow, AChosenClassThatCannotBeReadIsToldOnceAndNeverShownAsAnother) {
+    for (const ReadFault& fault : kReadFaults) {
+        SCOPED_TRACE(fault.name);
+        TestEnvironment env;
+        classOfTwenty(env);
+        env.addPupils(5, 2, {namedPupil(31), namedPupil(32)});
+        Window win(5);
+        win.w()->show();
+        win.w()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(win.w()));
+        win.cls()->setFocus();
+        QTest::keyClick(win.cls(), Qt::Key_Down);  // class 1
+        ASSERT_EQ(trimSpaces(win.name(0)->text()), QStringLiteral("طالب 1"));
+        {
+            InjectedFault injected(QStringLiteral("sf52.mdb"), fault.op);
+            QTest::keyClick(win.cls(), Qt::Key_Down);  // class 2
+            EXPECT_EQ(win.cls()->currentText(), QStringLiteral("2"));
+            EXPECT_EQ(env.fake.messages, QStringList{kReadFailed});
+            // Nothing of class 1 stays under class 2's name, and nothing is claimed of class 2.
+            for (int row : {0, 1, 13}) {
+                EXPECT_EQ(win.name(row)->text(), QString()) << row;
+                EXPECT_EQ(win.tag(row), QStringLiteral("0")) << row;
+                EXPECT_EQ(win.pictureOf(win.icon(row)), QString()) << row;
+                EXPECT_EQ(win.pictureOf(win.mark(row, 0)), QString()) << row;
+                EXPECT_EQ(win.right(row, 0)->text(), QString()) << row;
+            }
+            // The reload goes on without a box each time.
+            win.tick();
+            win.tick();
+            EXPECT_EQ(env.fake.messages, QStringList{kReadFailed});
+            // The page is refused, and says why.
+            QTest::mouseClick(win.get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+            EXPECT_EQ(env.fake.messages, QStringList({kReadFailed, kReadFailed}));
+            EXPECT_FALSE(QFileInfo::exists(env.path(QStringLiteral("re/52.html"))));
+            EXPECT_TRUE(env.fake.openedDocuments.isEmpty());
+        }
+        // Once the file can be read, the next reload shows the class.
+        win.tick();
+        EXPECT_EQ(trimSpaces(win.name(0)->text()), QStringLiteral("طالب 31"));
+        EXPECT_EQ(win.tag(1), QStringLiteral("2"));
+        EXPECT_EQ(win.pictureOf(win.icon(0)), QStringLiteral("absent"));
+        EXPECT_EQ(env.fake.messages.size(), 2);
+    }
+}
+
+TEST(ClassResultsWindow, AReloadThatCannotReadKeepsTheRowsButClaimsNoOneInATest) {
+    for (const ReadFault& fault : kReadFaults) {
+        SCOPED_TRACE(fault.name);
+        TestEnvironment env;
+        classOfTwenty(env);
+        Window win(5);
+        win.w()->show();
+        chooseEntry(win.cls(), 0);
+        ASSERT_EQ(win.pictureOf(win.icon(0)), QStringLiteral("in test"));
+        ASSERT_EQ(win.pictureOf(win.icon(1)), QStringLiteral("absent"));
+        // Meanwhile pupil 1 leaves the test and pupil 2 starts one.
+        PupilRecord first = env.data->readPupil(51, 1).value();
+        first.setCurrentSkill(0);
+        env.data->writePupil(51, 1, first);
+        PupilRecord second = env.data->readPupil(51, 2).value();
+        second.setCurrentSkill(2);
+        env.data->writePupil(51, 2, second);
+        {
+            InjectedFault injected(QStringLiteral("sf51.mdb"), fault.op);
+            win.tick();
+            win.tick();
+            EXPECT_TRUE(env.fake.messages.isEmpty());
+            // The last rows stay as they were read, marks and counts included ...
+            EXPECT_EQ(trimSpaces(win.name(0)->text()), QStringLiteral("طالب 1"));
+            EXPECT_EQ(win.tag(0), QStringLiteral("1"));
+            EXPECT_EQ(win.pictureOf(win.mark(0, 0)), QStringLiteral("tick"));
+            EXPECT_EQ(win.right(0, 0)->text(), QStringLiteral("3"));
+            EXPECT_EQ(win.wrong(0, 0)->text(), QStringLiteral("5"));
+            // ... but who is in a test now was not read: no row says so either way.
+            for (int row : {0, 1, 2}) {
+                EXPECT_EQ(win.pictureOf(win.icon(row)), QString()) << row;
+                EXPECT_EQ(win.name(row)->toolTip(), QString()) << row;
+            }
+            win.press("Command1");
+            EXPECT_EQ(env.fake.messages, QStringList{kReadFailed});
+            EXPECT_FALSE(QFileInfo::exists(env.path(QStringLiteral("re/51.html"))));
+            EXPECT_TRUE(env.fake.openedDocuments.isEmpty());
+        }
+        win.tick();
+        EXPECT_EQ(win.pictureOf(win.icon(0)), QStringLiteral("absent"));
+        EXPECT_EQ(win.name(0)->toolTip(), kNotLoggedIn);
+        EXPECT_EQ(win.pictureOf(win.icon(1)), QStringLiteral("in test"));
+        EXPECT_EQ(env.fake.messages.size(), 1);
+    }
+}
+
+TEST(ClassResultsWindow, ThePageReadsAClassTheLastReloadMissedOnceMore) {
+    TestEnvironment env;
+    classOfTwenty(env);
+    Window win(5);
+    chooseEntry(win.cls(), 0);
+    {
+        InjectedFault injected(QStringLiteral("sf51.mdb"), "read");
+        win.tick();
+    }
+    ASSERT_EQ(win.pictureOf(win.icon(0)), QString());
+    // A grade typed meanwhile counts from the next choice or reload only: the page is of the
+    // class on the screen.
+    typeText(win.grade()->lineEdit(), QStringLiteral("9"));
+    // The file reads again by the press: the page is written from that read, and the grid
+    // shows it too.
+    win.press("Command1");
+    EXPECT_TRUE(env.fake.messages.isEmpty());
+    EXPECT_EQ(env.fake.openedDocuments.size(), 1);
+    EXPECT_EQ(env.fileBytes(QStringLiteral("re/51.html")).count("</tr>"), 20);
+    EXPECT_EQ(win.shown().fileNo(), 51);
+    EXPECT_EQ(win.pictureOf(win.icon(0)), QStringLiteral("in test"));
 }

@@ -256,3 +256,32 @@ TEST(ResultsEditorWindow, EveryLoadStartsAtTheFirstPupilAndAllPupilsCanBeReached
     EXPECT_EQ(ed.wrong(6, 0)->text(), QString());
     EXPECT_EQ(ed.wrong(5, 0)->text(), QStringLiteral("0"));
 }
+
+TEST(ResultsEditorWindow, AClassThatCannotBeReadIsToldAndShowsNoRows) {
+    for (const char* op : {"fstat", "read"}) {
+        SCOPED_TRACE(op);
+        TestEnvironment env;
+        env.addPupils(4, 1, {pupilWith(QStringLiteral("اول"), 0, 2, 0)});
+        env.addPupils(4, 2, {pupilWith(QStringLiteral("ثان"), 0, 1, 0)});
+        const QByteArray first = env.fileBytes(QStringLiteral("sf41.mdb"));
+        const QByteArray second = env.fileBytes(QStringLiteral("sf42.mdb"));
+        Editor ed(4);
+        chooseEntry(ed.cls(), 0);
+        ASSERT_TRUE(ed.box(0, 0)->isChecked());
+        {
+            melvarin::testing::InjectedFault fault(QStringLiteral("sf42.mdb"), op);
+            chooseEntry(ed.cls(), 1);
+        }
+        EXPECT_EQ(env.fake.messages,
+                  QStringList{QStringLiteral("تعذر القراءة من الملف، ولم يتغير شيء")});
+        // Class 1's pupil is not shown under class 2, and a click on the row changes nothing.
+        EXPECT_EQ(ed.name(0)->text(), QString());
+        EXPECT_EQ(ed.right(0, 0)->text(), QString());
+        EXPECT_FALSE(ed.box(0, 0)->isChecked());
+        ed.release(0, 0);
+        EXPECT_FALSE(ed.box(0, 0)->isChecked());
+        EXPECT_EQ(env.fileBytes(QStringLiteral("sf42.mdb")), second);
+        EXPECT_EQ(env.fileBytes(QStringLiteral("sf41.mdb")), first);
+        EXPECT_EQ(env.fake.messages.size(), 1);
+    }
+}

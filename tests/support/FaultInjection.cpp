@@ -12,6 +12,13 @@ void resetShim() {
     if (auto reset = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "melvarin_shim_reset")))
         reset();
 }
+
+// A word the shell takes as it stands, whatever it holds.
+QString shellQuoted(const QString& word) {
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
 }  // namespace
 
 bool faultShimLoaded() {
@@ -38,6 +45,28 @@ InjectedFault::~InjectedFault() {
     qunsetenv("MELVARIN_FAULT_MODE");
     qunsetenv("MELVARIN_FAULT_AFTER");
     qunsetenv("MELVARIN_FAULT_TIMES");
+}
+
+RefusedLocks::RefusedLocks(const QString& fileName) {
+    EXPECT_TRUE(faultShimLoaded()) << "the fault library is not preloaded";
+    qputenv("MELVARIN_UNLOCKED_FILE", fileName.toUtf8());
+}
+
+RefusedLocks::~RefusedLocks() {
+    qunsetenv("MELVARIN_UNLOCKED_FILE");
+}
+
+RunAtFailure::RunAtFailure(const QString& program, const QStringList& arguments,
+                           const QString& outputPath) {
+    EXPECT_TRUE(faultShimLoaded()) << "the fault library is not preloaded";
+    QStringList words{shellQuoted(program)};
+    for (const QString& a : arguments) words.append(shellQuoted(a));
+    words << QStringLiteral(">") << shellQuoted(outputPath);
+    qputenv("MELVARIN_FAULT_RUN", words.join(QLatin1Char(' ')).toUtf8());
+}
+
+RunAtFailure::~RunAtFailure() {
+    qunsetenv("MELVARIN_FAULT_RUN");
 }
 
 QList<WriteFault> writeFaults() {

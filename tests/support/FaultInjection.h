@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace melvarin::testing {
 
@@ -33,6 +34,28 @@ public:
     ~InjectedFault();
     InjectedFault(const InjectedFault&) = delete;
     InjectedFault& operator=(const InjectedFault&) = delete;
+};
+
+// Refuses every byte-range lock of one data file while it lives, as a share without its lock
+// service does (ENOLCK), beside whatever fault is injected meanwhile.
+class RefusedLocks {
+public:
+    explicit RefusedLocks(const QString& fileName);
+    ~RefusedLocks();
+    RefusedLocks(const RefusedLocks&) = delete;
+    RefusedLocks& operator=(const RefusedLocks&) = delete;
+};
+
+// Runs a program once while it lives, at the first failure of an injected fault, after the
+// failing call had its effect on the file and before it returns: a second copy acting at that
+// very moment. Waits for it to end.
+class RunAtFailure {
+public:
+    explicit RunAtFailure(const QString& program, const QStringList& arguments,
+                          const QString& outputPath);
+    ~RunAtFailure();
+    RunAtFailure(const RunAtFailure&) = delete;
+    RunAtFailure& operator=(const RunAtFailure&) = delete;
 };
 
 // Records what is done to one data file while it lives: R read, W write, S sync, L lock
