@@ -41,6 +41,11 @@ struct ChoicesShape {
     std::vector<List> lists;  // in the order they are judged
     QString button;
     QPoint buttonPlace;
+    // Whether the button judges the lists; a frame carried as it was made may have a button
+    // with nothing behind it.
+    bool buttonAnswers = true;
+    // Whether each list keeps its key as its tag, the item number as number text.
+    bool keysInTags = false;
 };
 
 // A frame of drop-down answers about fixed pictures. Every question is the same one: its
