@@ -16,7 +16,7 @@ bool judgeStatementMarks(const QStringList& keys, const QStringList& marks);
 
 // The names a window gives the statements' frame and its button, and whether the button
 // judges: the grade-4 windows ask the statements in F8; the grade-6 window carries them,
-// never asked, in Frame1 with a button that was never given an action.
+// never asked, in Frame1 with a button that does nothing.
 struct StatementsFrameNames {
     QString frame = QStringLiteral("F8");
     QString button = QStringLiteral("Command8");

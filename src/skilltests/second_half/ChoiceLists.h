@@ -41,8 +41,8 @@ struct ChoicesShape {
     std::vector<List> lists;  // in the order they are judged
     QString button;
     QPoint buttonPlace;
-    // Whether the button judges the lists; a frame carried as it was made may have a button
-    // with nothing behind it.
+    // Whether the button judges the lists; the button of a frame the window carries and
+    // never shows may do nothing.
     bool buttonAnswers = true;
     // Whether each list keeps its key as its tag, the item number as number text.
     bool keysInTags = false;
