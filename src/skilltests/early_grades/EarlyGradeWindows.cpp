@@ -1,10 +1,10 @@
 #include "skilltests/early_grades/EarlyGradeWindows.h"
 
-#include "skilltests/early_grades/PerpendicularStatements.h"
 #include "skilltests/early_grades/ProductGrid.h"
 #include "skilltests/early_grades/SubtractionCheck.h"
 #include "skilltests/first_half/MultiplicationFrames.h"
 #include "skilltests/first_half/NumberReadingFrames.h"
+#include "skilltests/first_half/PerpendicularStatements.h"
 #include "skilltests/second_half/DecimalFrames.h"
 
 namespace melvarin {

@@ -1,8 +1,14 @@
 #include "skilltests/first_half/Form26.h"
 
+#include "skilltests/first_half/CircleQuestionFrame.h"
 #include "skilltests/first_half/DivisorsFrame.h"
+#include "skilltests/first_half/FirstHalfFractionFrames.h"
 #include "skilltests/first_half/Grade6Questions.h"
+#include "skilltests/first_half/MerchantProblemFrame.h"
+#include "skilltests/first_half/MultiplicationFrames.h"
 #include "skilltests/first_half/NumberReadingFrames.h"
+#include "skilltests/first_half/PerpendicularStatements.h"
+#include "skilltests/first_half/SymmetryFrames.h"
 
 namespace melvarin {
 
@@ -45,12 +51,19 @@ QuestionFrame* longDigitValue(QWidget* parent) {
     return new DigitValueFrame(parent, layout);
 }
 
+// The perpendicular-lines statements, carried in Frame1 with a button that does nothing.
+QuestionFrame* idleStatements(QWidget* parent) {
+    return new PerpendicularStatementsFrame(
+        parent, {QStringLiteral("Frame1"), QStringLiteral("Command14"), false});
+}
+
 }  // namespace
 
 const SkillTestConfig& form26Config() {
     static const SkillTestConfig config{
         .name = QStringLiteral("Form26"),
-        // The grade-6 window carries the grade-5 caption, as it always has.
+        // The same title as the grade-5 window: the grade shows in the skills listed, not in
+        // the title.
         .caption = QStringLiteral("صف خامس"),
         .catalogGrade = 6,
         .skillBase = 0,
@@ -65,6 +78,22 @@ const SkillTestConfig& form26Config() {
                 longNumberFromWords,  // 1
                 longDigitValue,       // 2
                 kind<DivisorsFrame>,  // 3
+            },
+        // The grade-5 window's frames, built by the same code, that no position here asks.
+        .hiddenFrames =
+            {
+                kind<LongMultiplicationFrame>,        // f1
+                kind<DivisionWithRemainderFrame>,     // f2
+                kind<PlaceValueChoiceFrame>,          // F5
+                kind<MultiplicationPropertiesFrame>,  // f6
+                kind<MerchantProblemFrame>,           // F7
+                kind<QuotientEstimateFrame>,          // f9
+                kind<CircleQuestionFrame>,            // f10
+                kind<SymmetryLinesFrame>,             // F11
+                kind<SymmetryFiguresFrame>,           // F12
+                kind<FractionKindFrame>,              // f13
+                kind<MixedImproperFrame>,             // f15
+                idleStatements,                       // Frame1
             },
     };
     return config;

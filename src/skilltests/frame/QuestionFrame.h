@@ -125,6 +125,9 @@ protected:
     // Makes the frame's answer button "اعتمد الاجابه" at a place in twips.
     QPushButton* addAnswerButton(const QString& name, int left, int top, int width = 1695,
                                  int height = 615);
+    // The same button with nothing behind it: a press neither judges nor records.
+    QPushButton* addIdleAnswerButton(const QString& name, int left, int top, int width = 1695,
+                                     int height = 615);
 };
 
 // The frame of a kind whose question is a plain value (drawn by its generation, judged by

@@ -79,13 +79,13 @@ SkillTestWindow::SkillTestWindow(const SkillTestConfig& config, QWidget* parent)
     auto* exitButton =
         makeButton(this, QStringLiteral("Command10"), QStringLiteral("خروج"), 240, 1440, 1200, 495);
 
-    for (std::size_t p = 0; p < config_.kinds.size(); ++p) {
-        QuestionFrame* frame = config_.kinds[p] ? config_.kinds[p](this) : nullptr;
-        frames_.push_back(frame);
-        if (!frame) continue;
-        frame->setGeometry(twipsRect(kQuestionLeft, kQuestionTop, kQuestionWidth, kQuestionHeight));
-        frame->hide();
-        connect(frame, &QuestionFrame::answerRequested, this, [this, frame] { answer(frame); });
+    for (const KindFactory& kind : config_.kinds) {
+        frames_.push_back(kind ? kind(this) : nullptr);
+        if (frames_.back()) placeFrame(frames_.back());
+    }
+    for (const KindFactory& make : config_.hiddenFrames) {
+        hiddenFrames_.push_back(make(this));
+        placeFrame(hiddenFrames_.back());
     }
 
     timer_ = new QTimer(this);
@@ -117,6 +117,18 @@ void SkillTestWindow::load() {
         skills_->addItem(dataFiles().skillText(fileNo, n));
     skills_->setCurrentIndex(-1);
     timer_->start();
+}
+
+void SkillTestWindow::placeFrame(QuestionFrame* frame) {
+    frame->setGeometry(twipsRect(kQuestionLeft, kQuestionTop, kQuestionWidth, kQuestionHeight));
+    frame->hide();
+    connect(frame, &QuestionFrame::answerRequested, this, [this, frame] { answer(frame); });
+}
+
+void SkillTestWindow::hideEveryFrame() {
+    for (QuestionFrame* frame : frames_)
+        if (frame) frame->hide();
+    for (QuestionFrame* frame : hiddenFrames_) frame->hide();
 }
 
 QuestionFrame* SkillTestWindow::questionFrame(int position) const {
@@ -173,8 +185,7 @@ void SkillTestWindow::selectSkill() {
         changeRecord([k](PupilRecord& r) { r.setCurrentSkill(k + 1); });
     if (!record) {
         // Answers to a question whose pick could not be recorded could not be kept either.
-        for (QuestionFrame* frame : frames_)
-            if (frame) frame->hide();
+        hideEveryFrame();
         return;
     }
     showNewQuestion(position, *record);
@@ -189,8 +200,7 @@ void SkillTestWindow::showNewQuestion(int position, const PupilRecord& record) {
     elapsedSeconds_ = 0;
     seconds_->setText(numberText(elapsedSeconds_));
 
-    for (QuestionFrame* frame : frames_)
-        if (frame) frame->hide();
+    hideEveryFrame();
     if (QuestionFrame* frame = questionFrame(position)) {
         frame->show();
         frame->clearAnswers();

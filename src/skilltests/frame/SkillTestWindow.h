@@ -47,6 +47,11 @@ struct SkillTestConfig {
     // The question kind of each skill list position; an empty entry (and every position past
     // the end) serves no question.
     std::vector<KindFactory> kinds;
+    // Frames the window carries beside those of its positions: hidden from the start, hidden
+    // again by every skill pick, never shown. A press on one's answer button (it can still be
+    // pressed, by accessibility for one) is judged and recorded for the chosen skill, like
+    // the press of any kind's button.
+    std::vector<KindFactory> hiddenFrames = {};
 };
 
 // The window a pupil takes a half-year's skills test in: the skill list, a question of the
@@ -99,6 +104,9 @@ private:
     void load();
     void answer(QuestionFrame* frame);
     void showCounts(int right, int wrong);
+    // Puts a frame in the question area, hidden, its answer button answered by the window.
+    void placeFrame(QuestionFrame* frame);
+    void hideEveryFrame();
     // The steps of a skill pick after its record write: counts, seconds, a new question.
     void showNewQuestion(int position, const PupilRecord& record);
     void clearCurrentSkill();
@@ -125,6 +133,7 @@ private:
     QLineEdit* year_;
     QTimer* timer_;
     std::vector<QuestionFrame*> frames_;  // by list position; null where no kind serves
+    std::vector<QuestionFrame*> hiddenFrames_;
     int elapsedSeconds_ = 0;
     ShufflePool pool_;
 };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "data/NumericText.h"
 #include "ui/Widgets.h"
 
 namespace melvarin {
@@ -27,10 +28,15 @@ ChoiceListsFrame::ChoiceListsFrame(QWidget* parent, const ChoicesShape& shape)
                                        picture.place.height()));
     }
     // The lists come after the pictures, so that a list laid over a table stays on top.
-    for (const ChoicesShape::List& list : shape_.lists)
+    for (const ChoicesShape::List& list : shape_.lists) {
         lists_.push_back(makeDropDown(this, list.name, list.place.x(), list.place.y(),
                                       list.place.width(), list.place.height()));
-    addAnswerButton(shape_.button, shape_.buttonPlace.x(), shape_.buttonPlace.y());
+        if (shape_.keysInTags) lists_.back()->setProperty(kTagProperty, numberText(list.key));
+    }
+    if (shape_.buttonAnswers)
+        addAnswerButton(shape_.button, shape_.buttonPlace.x(), shape_.buttonPlace.y());
+    else
+        addIdleAnswerButton(shape_.button, shape_.buttonPlace.x(), shape_.buttonPlace.y());
 }
 
 void ChoiceListsFrame::generate(QuestionContext&) {

@@ -41,6 +41,11 @@ struct ChoicesShape {
     std::vector<List> lists;  // in the order they are judged
     QString button;
     QPoint buttonPlace;
+    // Whether the button judges the lists; the button of a frame the window carries and
+    // never shows may do nothing.
+    bool buttonAnswers = true;
+    // Whether each list keeps its key as its tag, the item number as number text.
+    bool keysInTags = false;
 };
 
 // A frame of drop-down answers about fixed pictures. Every question is the same one: its

@@ -130,28 +130,60 @@ QuestionFrame* makeParallelLines(QWidget* parent) {
     return new ChoiceListsFrame(parent, shape);
 }
 
-QuestionFrame* makeQuadrilateralParts(QWidget* parent) {
+namespace {
+
+// What sets a copy of the quadrilateral table apart: the names of its controls, the order
+// its lists run in, and whether its button judges.
+struct QuadrilateralTable {
+    const char* frame;
+    const char* instruction;
+    int firstPicture;  // zm(firstPicture) the figure, the next the table
+    int firstList;     // coz4(firstList) the first list
+    bool listsFromTheBottom;
+    const char* button;
+    bool answers;
+};
+
+ChoiceListsFrame* makeQuadrilateralTable(QWidget* parent, const QuadrilateralTable& copy) {
     static const TableShape parts{
         {QStringLiteral("اسم الشكل"), QStringLiteral("رؤوسه"), QStringLiteral("أضلاعه"),
          QStringLiteral("زواياه"), QStringLiteral("قطراه"), QStringLiteral("ضلعان متواجهان"),
          QStringLiteral("ضلعان متتاليان")},
         {},
         0.32};
+    // The item that answers each row: name, vertices, sides, angles, diagonals, two
+    // opposite sides, two adjacent sides.
+    constexpr int kRowKeys[] = {2, 3, 5, 1, 6, 4, 0};
+    constexpr int kRows = int(std::size(kRowKeys));
     const QRect tablePlace(2400, 2880, 9000, 4440);
-    const auto row = [&](int r, int key) {
-        return ChoicesShape::List{coz("coz4", r), kQuadrilateralParts, key,
-                                  inCell(tablePlace, parts, r, 0)};
-    };
-    static const ChoicesShape shape{
-        QStringLiteral("f9"),
-        {{QStringLiteral("Label24"), QStringLiteral("املاء الجدول بخصائص الرباعي"),
+    ChoicesShape shape{
+        QLatin1String(copy.frame),
+        {{QLatin1String(copy.instruction), QStringLiteral("املاء الجدول بخصائص الرباعي"),
           QRect(4800, 420, 6600, 375)}},
-        {{coz("zm", 8), paintQuadrilateral, QRect(4200, 660, 4800, 2100)},
-         {coz("zm", 9), table(parts), tablePlace}},
-        {row(0, 2), row(1, 3), row(2, 5), row(3, 1), row(4, 6), row(5, 4), row(6, 0)},
-        QStringLiteral("Command8"),
-        QPoint(kAnswerButtonLeft, kAnswerButtonTop)};
+        {{coz("zm", copy.firstPicture), paintQuadrilateral, QRect(4200, 660, 4800, 2100)},
+         {coz("zm", copy.firstPicture + 1), table(parts), tablePlace}},
+        {},
+        QLatin1String(copy.button),
+        QPoint(kAnswerButtonLeft, kAnswerButtonTop),
+        copy.answers,
+        true};
+    // The lists in the order of their indexes, which is the order they are judged in.
+    for (int i = 0; i < kRows; ++i) {
+        const int row = copy.listsFromTheBottom ? kRows - 1 - i : i;
+        shape.lists.push_back({coz("coz4", copy.firstList + i), kQuadrilateralParts, kRowKeys[row],
+                               inCell(tablePlace, parts, row, 0)});
+    }
     return new ChoiceListsFrame(parent, shape);
+}
+
+}  // namespace
+
+QuestionFrame* makeQuadrilateralParts(QWidget* parent) {
+    return makeQuadrilateralTable(parent, {"f9", "Label24", 8, 0, false, "Command8", true});
+}
+
+QuestionFrame* makeSecondQuadrilateralTable(QWidget* parent) {
+    return makeQuadrilateralTable(parent, {"f10", "Label25", 10, 7, true, "Command12", false});
 }
 
 PerimeterProblemsFrame::PerimeterProblemsFrame(QWidget* parent) : QuestionFrame(parent) {
@@ -190,8 +222,7 @@ PerimeterProblemsFrame::PerimeterProblemsFrame(QWidget* parent) : QuestionFrame(
         placeRow(row, kQuestionRightEdge, 900 + 1080 * l);
     }
     // The button stands as the window was made: it judges nothing and records nothing.
-    makeButton(this, QStringLiteral("Command14"), kAnswerCaption, kAnswerButtonLeft,
-               kAnswerButtonTop, 1695, 615);
+    addIdleAnswerButton(QStringLiteral("Command14"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void PerimeterProblemsFrame::generate(QuestionContext&) {

@@ -16,6 +16,9 @@ QuestionFrame* makeParallelLines(QWidget* parent);
 // `f9`: a quadrilateral and a table of its parts, each chosen from one list of seven;
 // `Command8`.
 QuestionFrame* makeQuadrilateralParts(QWidget* parent);
+// `f10`: a second copy of the same table, its lists `coz4`(7..13) running up from the bottom
+// row; its button `Command12` judges nothing. The window carries it and never shows it.
+QuestionFrame* makeSecondQuadrilateralTable(QWidget* parent);
 
 // `f11`: three perimeter problems shown as the window was made, every number "0"; its
 // button `Command14` does nothing, so the kind is shown and never answered.

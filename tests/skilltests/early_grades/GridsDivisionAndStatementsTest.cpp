@@ -10,8 +10,8 @@
 
 #include "skilltests/early_grades/EarlyGradeWindows.h"
 #include "skilltests/early_grades/EarlyGradesTestSupport.h"
-#include "skilltests/early_grades/PerpendicularStatements.h"
 #include "skilltests/early_grades/ProductGrid.h"
+#include "skilltests/first_half/PerpendicularStatements.h"
 #include "support/RecordedDrawing.h"
 #include "ui/PaintedPicture.h"
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtEndian>
@@ -340,4 +342,187 @@ TEST_F(Form26Kinds, TwelveDigitAnswersAreJudgedDigitForDigit) {
         EXPECT_EQ(scripted.remaining(), 0u);
     }
     setRandom(&env.random);
+}
+
+namespace {
+
+// The controls a frame holds, in the order they were made: class, name, text and place.
+QStringList controlsOf(const QWidget* frame) {
+    QStringList controls;
+    for (const QWidget* w : frame->findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) text = label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) text = button->text();
+        if (const auto* box = qobject_cast<const QGroupBox*>(w)) text = box->title();
+        const QRect g = w->geometry();
+        controls << QStringLiteral("%1 %2 \"%3\" %4,%5 %6x%7")
+                        .arg(QLatin1String(w->metaObject()->className()), w->objectName(), text)
+                        .arg(g.x())
+                        .arg(g.y())
+                        .arg(g.width())
+                        .arg(g.height());
+    }
+    return controls;
+}
+
+// The frames the window carries and never shows: each with the grade-5 window's position of
+// the same frame (-1: the grade-5 window has none), its answer button and a few of the
+// controls it holds.
+struct CarriedFrame {
+    const char* name;
+    int form9Position;
+    const char* button;
+    std::vector<const char*> controls;
+};
+const CarriedFrame kCarriedFrames[] = {
+    {"f1", 4, "Command2", {"a_0", "a_1", "Te1"}},
+    {"f2", 5, "Command3", {"a_3", "a_2", "te2", "te3"}},
+    {"F5", 1, "Command5", {"Label14", "ss_0", "o_2", "ll_2"}},
+    {"f6", 3, "Command6", {"Label15", "ak_0", "Te6"}},
+    {"F7", 6, "Command7", {"aj_0", "aj_4", "te7_0", "te7_3", "Line2"}},
+    {"f9", 8, "Command12", {"af9_0", "af9_5", "Te9_0", "Te9_3", "Label41"}},
+    {"f10", 9, "cv", {"cv1", "cv2", "Pic_0", "od_0"}},
+    {"F11", 10, "Command15", {}},
+    {"F12", 11, "Command16", {}},
+    {"f13", 12, "Command17", {}},
+    {"f15", 14, "Command19", {}},
+    {"Frame1", -1, "Command14", {"La_0", "La_4", "pp_0", "pp_4", "s1", "k1"}},
+};
+
+}  // namespace
+
+TEST_F(Form26Kinds, CarriesTheGradeFiveFramesHiddenThroughEveryPosition) {
+    SkillTestWindow form9(form9Config());
+    for (const CarriedFrame& carried : kCarriedFrames) {
+        SCOPED_TRACE(carried.name);
+        auto* frame = window->findChild<QuestionFrame*>(QLatin1String(carried.name),
+                                                        Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->isHidden());
+        auto* button = frame->findChild<QPushButton*>(QLatin1String(carried.button));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->text(), QStringLiteral("اعتمد الاجابه"));
+        for (const char* control : carried.controls)
+            EXPECT_TRUE(frame->findChild<QWidget*>(QLatin1String(control))) << control;
+        if (carried.form9Position >= 0) {
+            const QuestionFrame* counterpart = form9.questionFrame(carried.form9Position);
+            ASSERT_TRUE(counterpart);
+            EXPECT_EQ(counterpart->objectName(), QLatin1String(carried.name));
+            EXPECT_EQ(controlsOf(frame), controlsOf(counterpart));
+        }
+    }
+    // The statements about perpendicular lines, each with its key: right ("1") or wrong ("2").
+    const QStringList statements = texts(
+        {"المستقيمان متعامدان", "الحائط عمودي على الارض", "عند رسم مستقيمان متعامدان نستخدم المثلث",
+         "المستقيمان متعامدان", "المستقيمان المتعامدان تكون بينهما زاويه حاده"});
+    const QStringList keys = {"2", "1", "1", "1", "2"};
+    auto* frame1 =
+        window->findChild<QWidget*>(QStringLiteral("Frame1"), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(frame1);
+    for (int i = 0; i < 5; ++i) {
+        const auto* statement = frame1->findChild<QLabel*>(named("La", i));
+        ASSERT_TRUE(statement);
+        EXPECT_EQ(statement->text(), statements[i]);
+        EXPECT_EQ(statement->property(kTagProperty).toString(), keys[i]);
+    }
+
+    // Exactly the frames of the four positions and the twelve carried ones.
+    QStringList frames;
+    for (const QuestionFrame* frame :
+         window->findChildren<QuestionFrame*>(Qt::FindDirectChildrenOnly))
+        frames << frame->objectName();
+    frames.sort();
+    QStringList expected = {"f3", "F4", "F14", "F8"};
+    for (const CarriedFrame& carried : kCarriedFrames) expected << QLatin1String(carried.name);
+    expected.sort();
+    EXPECT_EQ(frames, expected);
+    for (const char* absent : {"f16", "f17", "Command20", "Command21"})
+        EXPECT_FALSE(window->findChild<QWidget*>(QLatin1String(absent))) << absent;
+
+    // Every skill pick hides them, even one that had been shown.
+    for (int position = 0; position < skills->count(); ++position) {
+        SCOPED_TRACE(position);
+        for (const CarriedFrame& carried : kCarriedFrames)
+            window->findChild<QWidget*>(QLatin1String(carried.name), Qt::FindDirectChildrenOnly)
+                ->show();
+        chooseEntry(skills, position);
+        for (const CarriedFrame& carried : kCarriedFrames)
+            EXPECT_TRUE(
+                window->findChild<QWidget*>(QLatin1String(carried.name), Qt::FindDirectChildrenOnly)
+                    ->isHidden())
+                << carried.name;
+    }
+
+    // Frame1's button does nothing: no message, nothing recorded.
+    const QByteArray before = recordBytes();
+    const qsizetype messages = env.fake.messages.size();
+    frame1->findChild<QPushButton*>(QStringLiteral("Command14"))->click();
+    EXPECT_EQ(env.fake.messages.size(), messages);
+    EXPECT_EQ(recordBytes(), before);
+}
+
+// The carried quotient estimate, its button pressed though the frame is never shown, judges
+// as the grade-5 window's does and records for the skill chosen in the list.
+TEST_F(Form26Kinds, TheCarriedQuotientEstimateRecordsForTheChosenSkill) {
+    auto* f9 = window->findChild<QuestionFrame*>(QStringLiteral("f9"), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(f9);
+    // The four answers to what the frame shows: the dividend to the nearest thousand, the
+    // divisor to the nearest ten, and their quotient and remainder. A frame never asked shows
+    // "0" everywhere and keeps no key, which reads as 0 in every box.
+    const auto answersShown = [&] {
+        const auto shown = [&](int i) {
+            return qint64(numericValue(labelText(f9, named("af9", i))));
+        };
+        const qint64 dividend = (shown(0) + 500) / 1000 * 1000;
+        const qint64 divisor = (shown(1) + 5) / 10 * 10;
+        if (divisor == 0) return std::vector<qint64>{0, 0, 0, 0};
+        return std::vector<qint64>{dividend, divisor, dividend / divisor, dividend % divisor};
+    };
+    struct Row {
+        const char* name;
+        int position;  // the skill chosen in the list
+        bool asked;    // a question put into the frame by hand first
+        int spoilt;    // the box given one more than its answer, or -1
+    };
+    const Row rows[] = {
+        {"never asked, every box 0", 2, false, -1},
+        {"never asked, a remainder of 1", 1, false, 3},
+        {"asked, the answers to its numbers", 0, true, -1},
+        {"asked, one more in the quotient", 3, true, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        chooseEntry(skills, row.position);
+        std::vector<qint64> answers = answersShown();
+        if (row.asked) {
+            QuestionContext context{env.random, window->shuffled(), window.get()};
+            f9->generate(context);
+            answers = answersShown();
+            EXPECT_GE(answers[0], 1000);
+        }
+        if (row.spoilt >= 0) ++answers[row.spoilt];
+        for (int i = 0; i < 4; ++i) typeInto(f9, named("Te9", i), QString::number(answers[i]));
+        for (int i = 0; i < 7; ++i) window->tick();
+
+        QByteArray expected = recordBytes();
+        const bool right = row.spoilt < 0;
+        const int k = row.position;
+        const auto put = [&expected](int offset, qint16 value) {
+            qToLittleEndian<qint16>(value, expected.data() + offset);
+        };
+        put(statOffset(k, right ? 0 : 1),
+            qint16(fieldOf(expected, statOffset(k, right ? 0 : 1)) + 1));
+        put(statOffset(k, 2), 7);
+        put(dateOffset(0, k), 14);
+        put(dateOffset(1, k), 3);
+        put(dateOffset(2, k), 1438);
+
+        f9->findChild<QPushButton*>(QStringLiteral("Command12"))->click();
+        EXPECT_EQ(env.fake.messages.last(), right ? kRight : kWrong);
+        EXPECT_EQ(recordBytes(), expected) << "only skill index " << k << " changed";
+        EXPECT_EQ(labelText(window.get(), right ? QStringLiteral("ls") : QStringLiteral("lk")),
+                  QStringLiteral("1"));
+        EXPECT_TRUE(f9->isHidden());
+        EXPECT_FALSE(window->questionFrame(k)->isHidden()) << "the chosen skill's question stays";
+    }
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QtEndian>
 #include <numeric>
@@ -42,6 +43,15 @@ protected:
     }
     QByteArray recordBytes(int rec = 2) const {
         return melvarin::testing::recordBytes(env, QStringLiteral("sf42.mdb"), rec);
+    }
+    // The window shown for the second pupil, its seconds counter stopped.
+    std::unique_ptr<SkillTestWindow> openWindow() const {
+        auto w = std::make_unique<SkillTestWindow>(form19Config());
+        w->findChild<QTimer*>(QStringLiteral("t"))->stop();
+        handOver(w.get(), QStringLiteral("منى سالم"), QString::number(kGrade),
+                 QString::number(kClass), paddedRecordNumber(2));
+        w->show();
+        return w;
     }
 
     TestEnvironment env;
@@ -245,11 +255,8 @@ TEST_F(Form19Test, AGrade4PupilAnswersEveryKindAtSkills19To29) {
 // Refused answers record nothing and send the pupil to the box at fault; a right answer
 // brings the next question with empty boxes.
 TEST_F(Form19Test, RefusedAnswersRecordNothing) {
-    SkillTestWindow w(form19Config());
-    w.findChild<QTimer*>(QStringLiteral("t"))->stop();
-    handOver(&w, QStringLiteral("منى سالم"), QString::number(kGrade), QString::number(kClass),
-             paddedRecordNumber(2));
-    w.show();
+    const std::unique_ptr<SkillTestWindow> window = openWindow();
+    SkillTestWindow& w = *window;
     auto* co = child<QComboBox>(&w, QStringLiteral("Co"));
     struct Refusal {
         const char* name;
@@ -308,6 +315,58 @@ TEST_F(Form19Test, EveryFrameIsLaidOutInTheQuestionArea) {
     handOver(&w, QStringLiteral("منى سالم"), QString::number(kGrade), QString::number(kClass),
              paddedRecordNumber(2));
     expectFramesLaidOut(w, 11);
+}
+
+// The window carries a second copy of the quadrilateral table, f10, that nothing shows: its
+// lists coz4(7..13) stand in the rows of the first table from the bottom up, each keeping
+// its row's key in its tag, beside the same pictures; its button does nothing.
+TEST_F(Form19Test, CarriesTheSecondQuadrilateralTableHidden) {
+    const std::unique_ptr<SkillTestWindow> window = openWindow();
+    SkillTestWindow& w = *window;
+    auto* f10 = w.findChild<QWidget*>(QStringLiteral("f10"), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(f10);
+    EXPECT_TRUE(f10->isHidden());
+    EXPECT_EQ(labelText(f10, QStringLiteral("Label25")),
+              QStringLiteral("املاء الجدول بخصائص الرباعي"));
+    auto* button = child<QPushButton>(f10, QStringLiteral("Command12"));
+    EXPECT_EQ(button->text(), QStringLiteral("اعتمد الاجابه"));
+
+    // The item that answers each row, from the top: name, vertices, sides, angles,
+    // diagonals, two opposite sides, two adjacent sides.
+    const QStringList rowKeys = {"2", "3", "5", "1", "6", "4", "0"};
+    QuestionFrame* f9 = w.questionFrame(8);
+    ASSERT_EQ(f9->objectName(), QStringLiteral("f9"));
+    for (int row = 0; row < 7; ++row) {
+        SCOPED_TRACE(row);
+        const auto* first = child<QComboBox>(f9, label("coz4", row));
+        const auto* second = child<QComboBox>(f10, label("coz4", 13 - row));
+        EXPECT_EQ(first->property(kTagProperty).toString(), rowKeys[row]);
+        EXPECT_EQ(second->property(kTagProperty).toString(), rowKeys[row]);
+        EXPECT_EQ(second->geometry(), first->geometry());
+    }
+    // The same figure and the same table, drawn in pictures of its own.
+    for (int i : {0, 1}) {
+        const QImage first = child<QWidget>(f9, label("zm", 8 + i))->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x) colours.insert(first.pixel(x, y));
+        EXPECT_GT(colours.size(), 1) << "a drawing, " << i;
+        EXPECT_EQ(child<QWidget>(f10, label("zm", 10 + i))->grab().toImage(), first) << i;
+    }
+
+    // Every skill pick hides it, even after it had been shown.
+    auto* co = child<QComboBox>(&w, QStringLiteral("Co"));
+    for (int position = 0; position < co->count(); ++position) {
+        f10->show();
+        chooseEntry(co, position);
+        EXPECT_TRUE(f10->isHidden()) << position;
+    }
+
+    const QByteArray before = recordBytes();
+    const qsizetype messages = env.fake.messages.size();
+    button->click();
+    EXPECT_EQ(env.fake.messages.size(), messages);
+    EXPECT_EQ(recordBytes(), before);
 }
 
 // The closed outlines with rounded corners that a frame's drawing holds, in the frame's

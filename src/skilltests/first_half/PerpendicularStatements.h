@@ -14,17 +14,26 @@ namespace melvarin {
 // mark as 0, so a statement left unmarked agrees with no key.
 bool judgeStatementMarks(const QStringList& keys, const QStringList& marks);
 
-// Frame F8: five fixed statements about perpendicular lines, each to be marked right (a
-// tick, "1") or wrong (a cross, "2"). The keys stand with the statements as their tags. The
-// marks are answer marks of the frame: every new question of the statements starts with
-// all five empty, so an answer is recorded only when the pupil has marked it.
+// The names a window gives the statements' frame and its button, and whether the button
+// judges: the grade-4 windows ask the statements in F8; the grade-6 window carries them,
+// never asked, in Frame1 with a button that does nothing.
+struct StatementsFrameNames {
+    QString frame = QStringLiteral("F8");
+    QString button = QStringLiteral("Command8");
+    bool buttonAnswers = true;
+};
+
+// Five fixed statements about perpendicular lines, each to be marked right (a tick, "1") or
+// wrong (a cross, "2"). The keys stand with the statements as their tags. The marks are
+// answer marks of the frame: every new question of the statements starts with all five
+// empty, so an answer is recorded only when the pupil has marked it.
 class PerpendicularStatementsFrame : public QuestionFrame {
     Q_OBJECT
 public:
     static constexpr int kStatements = 5;
     static constexpr const char* kTag = kTagProperty;
 
-    explicit PerpendicularStatementsFrame(QWidget* parent);
+    explicit PerpendicularStatementsFrame(QWidget* parent, const StatementsFrameNames& names = {});
     void generate(QuestionContext& context) override;
     Verdict judge(QuestionContext& context) override;
 

@@ -1,4 +1,4 @@
-#include "skilltests/early_grades/PerpendicularStatements.h"
+#include "skilltests/first_half/PerpendicularStatements.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -70,9 +70,10 @@ bool judgeStatementMarks(const QStringList& keys, const QStringList& marks) {
     return true;
 }
 
-PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent)
+PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent,
+                                                           const StatementsFrameNames& names)
     : QuestionFrame(parent) {
-    setupKindFrame(this, QStringLiteral("F8"));
+    setupKindFrame(this, names.frame);
     const QPixmap tick = correctMark(kMarkSide);
     const QPixmap cross = wrongMark(kMarkSide);
 
@@ -133,7 +134,10 @@ PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent)
             area->installEventFilter(this);
         }
     }
-    addAnswerButton(QStringLiteral("Command8"), 240, 1200, 2175, 855);
+    if (names.buttonAnswers)
+        addAnswerButton(names.button, 240, 1200, 2175, 855);
+    else
+        addIdleAnswerButton(names.button, 240, 1200, 2175, 855);
 
     // The frame's caption takes its top edge: the whole layout stands a little below it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
