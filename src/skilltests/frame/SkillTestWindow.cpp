@@ -78,14 +78,11 @@ SkillTestWindow::SkillTestWindow(const SkillTestConfig& config, QWidget* parent)
     auto* exitButton =
         makeButton(this, QStringLiteral("Command10"), QStringLiteral("خروج"), 240, 1440, 1200, 495);
 
-    for (std::size_t p = 0; p < config_.kinds.size(); ++p) {
-        QuestionFrame* frame = config_.kinds[p] ? config_.kinds[p](this) : nullptr;
-        frames_.push_back(frame);
-        if (!frame) continue;
-        frame->setGeometry(twipsRect(kQuestionLeft, kQuestionTop, kQuestionWidth, kQuestionHeight));
-        frame->hide();
-        connect(frame, &QuestionFrame::answerRequested, this, [this, frame] { answer(frame); });
-    }
+    for (const KindFactory& make : config_.kinds)
+        frames_.push_back(make ? addQuestionFrame(make) : nullptr);
+    for (const KindFactory& make : config_.unshownKinds)
+        unshownFrames_.push_back(addQuestionFrame(make));
+    for (const FrameFactory& make : config_.idleFrames) placeFrame(make(this));
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("t"));
@@ -102,6 +99,24 @@ SkillTestWindow::SkillTestWindow(const SkillTestConfig& config, QWidget* parent)
 }
 
 SkillTestWindow::~SkillTestWindow() = default;
+
+void SkillTestWindow::placeFrame(QWidget* frame) {
+    frame->setGeometry(twipsRect(kQuestionLeft, kQuestionTop, kQuestionWidth, kQuestionHeight));
+    frame->hide();
+}
+
+QuestionFrame* SkillTestWindow::addQuestionFrame(const KindFactory& make) {
+    QuestionFrame* frame = make(this);
+    placeFrame(frame);
+    connect(frame, &QuestionFrame::answerRequested, this, [this, frame] { answer(frame); });
+    return frame;
+}
+
+void SkillTestWindow::hideQuestionFrames() {
+    for (QuestionFrame* frame : frames_)
+        if (frame) frame->hide();
+    for (QuestionFrame* frame : unshownFrames_) frame->hide();
+}
 
 void SkillTestWindow::load() {
     const HijriParts today = splitTodayText(dataFiles().todayText());
@@ -172,8 +187,7 @@ void SkillTestWindow::selectSkill() {
         changeRecord([k](PupilRecord& r) { r.setCurrentSkill(k + 1); });
     if (!record) {
         // Answers to a question whose pick could not be recorded could not be kept either.
-        for (QuestionFrame* frame : frames_)
-            if (frame) frame->hide();
+        hideQuestionFrames();
         return;
     }
     showNewQuestion(position, *record);
@@ -188,8 +202,7 @@ void SkillTestWindow::showNewQuestion(int position, const PupilRecord& record) {
     elapsedSeconds_ = 0;
     seconds_->setText(numberText(elapsedSeconds_));
 
-    for (QuestionFrame* frame : frames_)
-        if (frame) frame->hide();
+    hideQuestionFrames();
     if (QuestionFrame* frame = questionFrame(position)) {
         frame->show();
         frame->clearAnswers();
