@@ -32,7 +32,7 @@ struct FigureText {
 // The names of the points, beside the ends and feet of the lines.
 constexpr FigureText kPoints[] = {
     {u"أ", 5850, 1050}, {u"ب", 1825, 5220},  {u"ج", 8550, 5220},
-    {u"م", 5850, 5220}, {u"س", 10320, 4920}, {u"ص", 780, 4920},
+    {u"م", 5850, 5220}, {u"س", 10320, 4920}, {u"ص", 460, 4920},
 };
 // The lengths, each beside its segment: أ ب, أ م and أ ج.
 constexpr FigureText kLengths[] = {
