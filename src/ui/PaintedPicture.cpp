@@ -39,6 +39,17 @@ PaintedPicture* makeLineShape(QWidget* parent, const QString& name, QPoint from,
     return line;
 }
 
+PaintedPicture* makeLinesFigure(QWidget* parent, const QString& name, const QRect& bounds,
+                                const QList<std::pair<QPoint, QPoint>>& lines) {
+    auto* figure = new PaintedPicture(parent, name, [lines](QPainter& painter, const QRectF&) {
+        painter.setPen(QPen(Qt::black, 2));
+        for (const auto& [from, to] : lines)
+            painter.drawLine(twips(from.x()), twips(from.y()), twips(to.x()), twips(to.y()));
+    });
+    figure->setGeometry(twipsRect(bounds.x(), bounds.y(), bounds.width(), bounds.height()));
+    return figure;
+}
+
 namespace {
 
 // An outline filling a rectangle of a parent, in twips, drawn inside the pen's width.

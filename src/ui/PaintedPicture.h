@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 class QPainter;
 
@@ -30,6 +32,10 @@ namespace melvarin {
 
 // A straight line between two points of a parent, in twips, as a figure of a question.
 PaintedPicture* makeLineShape(QWidget* parent, const QString& name, QPoint from, QPoint to);
+// A figure of straight lines at a place of a parent, each line given in twips within the
+// figure; what runs past the figure's edge is cut off there.
+PaintedPicture* makeLinesFigure(QWidget* parent, const QString& name, const QRect& bounds,
+                                const QList<std::pair<QPoint, QPoint>>& lines);
 // An oval inside a rectangle of a parent, in twips.
 PaintedPicture* makeOvalShape(QWidget* parent, const QString& name, const QRect& bounds);
 // A rectangle with rounded corners, in twips, drawn behind the controls that lie on it.

@@ -12,19 +12,17 @@
 
 namespace melvarin::testing {
 
-// The frame of a window's question at `position` fills the question area, and every control
-// it shows lies inside it with no two on one another (controls whose name starts with one
-// of `overlaid` are meant to lie over or under others, as pictures do, and are left out).
-// The window is kept as a screenshot `<window>-<position>.png` for a person to look at.
-inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QString& name,
-                               const QStringList& overlaid = {}) {
-    const QuestionFrame* frame = w.questionFrame(position);
-    ASSERT_TRUE(frame) << position;
-    EXPECT_EQ(frame->objectName(), name);
-    EXPECT_TRUE(frame->isVisible()) << position;
+// A frame shown in a window fills the question area, and every control it shows lies inside
+// it with no two on one another (controls whose name starts with one of `overlaid` are meant
+// to lie over or under others, as pictures do, and are left out). The window is kept as a
+// screenshot `<window>-<shot>.png` for a person to look at.
+inline void expectShownFrameLaidOut(const SkillTestWindow& w, const QWidget* frame,
+                                    const QString& shot, const QStringList& overlaid = {}) {
+    const QString name = frame->objectName();
+    EXPECT_TRUE(frame->isVisible()) << name.toStdString();
     const QRect area = twipsRect(SkillTestWindow::kQuestionLeft, SkillTestWindow::kQuestionTop,
                                  SkillTestWindow::kQuestionWidth, SkillTestWindow::kQuestionHeight);
-    EXPECT_EQ(frame->geometry(), area) << position;
+    EXPECT_EQ(frame->geometry(), area) << name.toStdString();
     EXPECT_TRUE(QRect(QPoint(0, 0), w.size()).contains(frame->geometry()));
     QList<QWidget*> shown;
     for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -43,7 +41,17 @@ inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QSt
         }
     }
     keepScreenshot(const_cast<SkillTestWindow*>(&w),
-                   QStringLiteral("%1-%2.png").arg(w.objectName()).arg(position));
+                   QStringLiteral("%1-%2.png").arg(w.objectName(), shot));
+}
+
+// The same for the frame of the window's question at `position`, saved as
+// `<window>-<position>.png`.
+inline void expectFrameLaidOut(const SkillTestWindow& w, int position, const QString& name,
+                               const QStringList& overlaid = {}) {
+    const QuestionFrame* frame = w.questionFrame(position);
+    ASSERT_TRUE(frame) << position;
+    EXPECT_EQ(frame->objectName(), name);
+    expectShownFrameLaidOut(w, frame, QString::number(position), overlaid);
 }
 
 }  // namespace melvarin::testing

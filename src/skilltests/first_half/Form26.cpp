@@ -80,7 +80,7 @@ const SkillTestConfig& form26Config() {
                 kind<DivisorsFrame>,  // 3
             },
         // The grade-5 window's frames, built by the same code, that no position here asks.
-        .hiddenFrames =
+        .unshownKinds =
             {
                 kind<LongMultiplicationFrame>,        // f1
                 kind<DivisionWithRemainderFrame>,     // f2

@@ -3,8 +3,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
-#include <utility>
 
 #include "data/NumericText.h"
 #include "skilltests/first_half/KindControls.h"
@@ -38,20 +36,6 @@ constexpr Statement kStatementTable[PerpendicularStatementsFrame::kStatements] =
 
 constexpr int rowTop(int i) {
     return 1320 + 840 * i;
-}
-
-// A figure of straight lines, given in twips within the figure; what runs past the
-// figure's edge is cut off there.
-void makeFigure(QWidget* parent, const QString& name, int left, int top,
-                std::initializer_list<std::pair<QPoint, QPoint>> lines) {
-    auto* figure = new PaintedPicture(
-        parent, name,
-        [lines = QList<std::pair<QPoint, QPoint>>(lines)](QPainter& painter, const QRectF&) {
-            painter.setPen(QPen(Qt::black, 2));
-            for (const auto& [from, to] : lines)
-                painter.drawLine(twips(from.x()), twips(from.y()), twips(to.x()), twips(to.y()));
-        });
-    figure->setGeometry(twipsRect(left, top, 1815, 615));
 }
 
 QLabel* makePicture(QWidget* parent, const QString& name, const QPixmap& picture, int left, int top,
@@ -92,13 +76,13 @@ PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent,
         rule->setFrameShape(QFrame::HLine);
         rule->setGeometry(twipsRect(2880, 1080 + 840 * i - 15, 7920, 30));
     }
-    makeFigure(this, QStringLiteral("Frame1"), 5400, 1200,
-               {{{1440, 120}, {720, 480}}, {{1440, 360}, {720, 480}}});
+    makeLinesFigure(this, QStringLiteral("Frame1"), {5400, 1200, 1815, 615},
+                    {{{1440, 120}, {720, 480}}, {{1440, 360}, {720, 480}}});
     // Two lines crossing at a right angle, as the statement beside them says: both fall at
     // 45 degrees, one to each side, and cross at (900, 540); the second runs on past the
     // figure's lower edge.
-    makeFigure(this, QStringLiteral("Frame2"), 5520, 3720,
-               {{{600, 240}, {960, 600}}, {{1200, 240}, {720, 720}}});
+    makeLinesFigure(this, QStringLiteral("Frame2"), {5520, 3720, 1815, 615},
+                    {{{600, 240}, {960, 600}}, {{1200, 240}, {720, 720}}});
 
     for (int i = 0; i < kStatements; ++i) {
         const Statement& s = kStatementTable[i];

@@ -37,7 +37,7 @@ NamedFraction namedFraction(int n) {
     return {n - 14, 7};
 }
 
-void setUpQuestionFrame(QuestionFrame* frame, const QString& name, const QString& caption) {
+void setUpQuestionFrame(QGroupBox* frame, const QString& name, const QString& caption) {
     frame->setObjectName(name);
     frame->setTitle(caption);
     QFont font = frame->font();

@@ -63,8 +63,8 @@ void setAnswerMark(QLabel* mark);
 
 // Names a question frame, captions it, and gives it the larger type the questions are shown
 // in and the size of a test window's question area. Called before the frame's controls are
-// made, so that they inherit the type.
-void setUpQuestionFrame(QuestionFrame* frame, const QString& name,
+// made, so that they inherit the type. A frame that no kind fills is set up the same way.
+void setUpQuestionFrame(QGroupBox* frame, const QString& name,
                         const QString& caption = kFrameCaption);
 
 // One question kind at one position of a test window: the frame of its controls,

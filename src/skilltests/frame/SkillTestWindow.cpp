@@ -79,14 +79,11 @@ SkillTestWindow::SkillTestWindow(const SkillTestConfig& config, QWidget* parent)
     auto* exitButton =
         makeButton(this, QStringLiteral("Command10"), QStringLiteral("خروج"), 240, 1440, 1200, 495);
 
-    for (const KindFactory& kind : config_.kinds) {
-        frames_.push_back(kind ? kind(this) : nullptr);
-        if (frames_.back()) placeFrame(frames_.back());
-    }
-    for (const KindFactory& make : config_.hiddenFrames) {
-        hiddenFrames_.push_back(make(this));
-        placeFrame(hiddenFrames_.back());
-    }
+    for (const KindFactory& make : config_.kinds)
+        frames_.push_back(make ? addQuestionFrame(make) : nullptr);
+    for (const KindFactory& make : config_.unshownKinds)
+        unshownFrames_.push_back(addQuestionFrame(make));
+    for (const FrameFactory& make : config_.idleFrames) placeFrame(make(this));
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("t"));
@@ -104,6 +101,24 @@ SkillTestWindow::SkillTestWindow(const SkillTestConfig& config, QWidget* parent)
 
 SkillTestWindow::~SkillTestWindow() = default;
 
+void SkillTestWindow::placeFrame(QWidget* frame) {
+    frame->setGeometry(twipsRect(kQuestionLeft, kQuestionTop, kQuestionWidth, kQuestionHeight));
+    frame->hide();
+}
+
+QuestionFrame* SkillTestWindow::addQuestionFrame(const KindFactory& make) {
+    QuestionFrame* frame = make(this);
+    placeFrame(frame);
+    connect(frame, &QuestionFrame::answerRequested, this, [this, frame] { answer(frame); });
+    return frame;
+}
+
+void SkillTestWindow::hideQuestionFrames() {
+    for (QuestionFrame* frame : frames_)
+        if (frame) frame->hide();
+    for (QuestionFrame* frame : unshownFrames_) frame->hide();
+}
+
 void SkillTestWindow::load() {
     const HijriParts today = splitTodayText(dataFiles().todayText());
     day_->setText(QString::number(today.day));
@@ -117,18 +132,6 @@ void SkillTestWindow::load() {
         skills_->addItem(dataFiles().skillText(fileNo, n));
     skills_->setCurrentIndex(-1);
     timer_->start();
-}
-
-void SkillTestWindow::placeFrame(QuestionFrame* frame) {
-    frame->setGeometry(twipsRect(kQuestionLeft, kQuestionTop, kQuestionWidth, kQuestionHeight));
-    frame->hide();
-    connect(frame, &QuestionFrame::answerRequested, this, [this, frame] { answer(frame); });
-}
-
-void SkillTestWindow::hideEveryFrame() {
-    for (QuestionFrame* frame : frames_)
-        if (frame) frame->hide();
-    for (QuestionFrame* frame : hiddenFrames_) frame->hide();
 }
 
 QuestionFrame* SkillTestWindow::questionFrame(int position) const {
@@ -185,7 +188,7 @@ void SkillTestWindow::selectSkill() {
         changeRecord([k](PupilRecord& r) { r.setCurrentSkill(k + 1); });
     if (!record) {
         // Answers to a question whose pick could not be recorded could not be kept either.
-        hideEveryFrame();
+        hideQuestionFrames();
         return;
     }
     showNewQuestion(position, *record);
@@ -200,7 +203,7 @@ void SkillTestWindow::showNewQuestion(int position, const PupilRecord& record) {
     elapsedSeconds_ = 0;
     seconds_->setText(numberText(elapsedSeconds_));
 
-    hideEveryFrame();
+    hideQuestionFrames();
     if (QuestionFrame* frame = questionFrame(position)) {
         frame->show();
         frame->clearAnswers();

@@ -20,6 +20,9 @@ namespace melvarin {
 // Makes a question kind's frame inside a test window.
 using KindFactory = std::function<QuestionFrame*(QWidget* parent)>;
 
+// Makes a frame a window carries that no kind fills.
+using FrameFactory = std::function<QWidget*(QWidget* parent)>;
+
 // The factory of a kind whose frame takes just its parent: `kind<LongMultiplicationFrame>`.
 template <class Frame>
 QuestionFrame* kind(QWidget* parent) {
@@ -47,11 +50,13 @@ struct SkillTestConfig {
     // The question kind of each skill list position; an empty entry (and every position past
     // the end) serves no question.
     std::vector<KindFactory> kinds;
-    // Frames the window carries beside those of its positions: hidden from the start, hidden
-    // again by every skill pick, never shown. A press on one's answer button (it can still be
-    // pressed, by accessibility for one) is judged and recorded for the chosen skill, like
-    // the press of any kind's button.
-    std::vector<KindFactory> hiddenFrames = {};
+    // Question frames the window carries that no position shows. Every skill pick hides them
+    // with the others; a press of one's answer button is judged and recorded for the chosen
+    // skill like any other.
+    std::vector<KindFactory> unshownKinds{};
+    // Frames the window carries that nothing fills and whose buttons do nothing; a skill pick
+    // leaves them as they are.
+    std::vector<FrameFactory> idleFrames{};
 };
 
 // The window a pupil takes a half-year's skills test in: the skill list, a question of the
@@ -102,11 +107,12 @@ public:
 
 private:
     void load();
+    // Puts a frame in the question area, hidden until something shows it.
+    void placeFrame(QWidget* frame);
+    QuestionFrame* addQuestionFrame(const KindFactory& make);
+    void hideQuestionFrames();
     void answer(QuestionFrame* frame);
     void showCounts(int right, int wrong);
-    // Puts a frame in the question area, hidden, its answer button answered by the window.
-    void placeFrame(QuestionFrame* frame);
-    void hideEveryFrame();
     // The steps of a skill pick after its record write: counts, seconds, a new question.
     void showNewQuestion(int position, const PupilRecord& record);
     void clearCurrentSkill();
@@ -133,7 +139,7 @@ private:
     QLineEdit* year_;
     QTimer* timer_;
     std::vector<QuestionFrame*> frames_;  // by list position; null where no kind serves
-    std::vector<QuestionFrame*> hiddenFrames_;
+    std::vector<QuestionFrame*> unshownFrames_;
     int elapsedSeconds_ = 0;
     ShufflePool pool_;
 };

@@ -34,7 +34,7 @@ const SkillTestConfig& form19Config() {
                 makeSquareAndRectangleSteps,   // 9
                 kind<PerimeterProblemsFrame>,  // 10
             },
-        .hiddenFrames = {makeSecondQuadrilateralTable},
+        .unshownKinds = {makeSecondQuadrilateralTable},
     };
     return config;
 }

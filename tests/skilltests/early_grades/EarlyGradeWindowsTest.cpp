@@ -2,13 +2,17 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QtEndian>
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <optional>
 
 #include "data/TextUtil.h"
 #include "skilltests/early_grades/EarlyGradeWindows.h"
@@ -500,6 +504,293 @@ TEST_F(EarlyGradeWindowsTest, EveryFrameIsLaidOutInTheQuestionArea) {
             chooseEntry(co, position);
             expectFrameLaidOut(w, position, QLatin1String(name), {QStringLiteral("Im")});
         }
+        w.hide();
+    }
+}
+
+// A control a frame must hold, and the text it must show when one is given.
+struct Control {
+    QString name;
+    std::optional<QString> text = std::nullopt;
+};
+QString shownText(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(control)) return frame->title();
+    return QString();
+}
+// name(first) .. name(first + count - 1), their texts unchecked.
+std::vector<Control> array(const char* name, int first, int count) {
+    std::vector<Control> controls;
+    for (int i = first; i < first + count; ++i)
+        controls.push_back({arrayName(QLatin1String(name), i)});
+    return controls;
+}
+// The six check boxes of an array, one for each divisor the frames ask about.
+std::vector<Control> divisorBoxes(const char* name) {
+    const char* divisors[] = {"2", "3", "5", "10", "100", "1000"};
+    std::vector<Control> boxes;
+    for (int i = 0; i < 6; ++i)
+        boxes.push_back({arrayName(QLatin1String(name), i), QLatin1String(divisors[i])});
+    return boxes;
+}
+Control answerButton(const char* name) {
+    return {QLatin1String(name), QStringLiteral("اعتمد الاجابه")};
+}
+std::vector<Control> join(std::initializer_list<std::vector<Control>> parts) {
+    std::vector<Control> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// A frame a window carries and never shows: the controls it holds, the texts that stand in
+// it without a name of their own, and the controls its grade's copy leaves out.
+struct CarriedFrame {
+    const char* name;
+    std::vector<Control> controls;
+    QStringList texts = {};
+    QStringList absent = {};
+};
+
+const CarriedFrame kPointLineDistance{
+    "f9",
+    join({{{QStringLiteral("Label31"),
+            QStringLiteral("من الشكل التالي اوجد البعد بين النقطه أ والمستقيم س ص")},
+           {QStringLiteral("Line7")},
+           {QStringLiteral("Line8")},
+           {QStringLiteral("Line9")},
+           {QStringLiteral("Line10")},
+           {QStringLiteral("Line11")},
+           {QStringLiteral("Te9"), QString()},
+           answerButton("Command13")}}),
+    {QStringLiteral("أ"), QStringLiteral("ب"), QStringLiteral("ج"), QStringLiteral("م"),
+     QStringLiteral("س"), QStringLiteral("ص"), QStringLiteral("6سم"), QStringLiteral("5سم"),
+     QStringLiteral("4سم"), QStringLiteral("سم")}};
+const CarriedFrame kDivisibilityRows{
+    "f15",
+    join({{{QStringLiteral("Label50_0"), QStringLiteral("هل العدد يقبل القسمه على ")},
+           {QStringLiteral("af6_7")},
+           {QStringLiteral("af6_8")},
+           answerButton("Command20")},
+          divisorBoxes("Ch1"),
+          divisorBoxes("Ch2")}),
+    {QStringLiteral("يقبل القسمه على")}};
+const CarriedFrame kDivisibilityProduct{
+    "Frame3",
+    join({{{QStringLiteral("Frame4")},
+           {QStringLiteral("Label48"), QStringLiteral("اضرب العددين بورقه خارجيه ثم اكتب الجواب")},
+           {QStringLiteral("Label2_18"), QStringLiteral("x")},
+           answerButton("Command19")},
+          divisorBoxes("Ch")})};
+
+// The frames of the grade-4 kinds as grades 2 and 3 carry them, by their answer buttons and
+// the controls that differ: F5 without the millions and f1 without its fourth row.
+const std::vector<CarriedFrame> kGrade4KindsCarried = {
+    {"F5",
+     join({array("ss", 0, 6), array("o", 0, 6), array("ll", 0, 6), {answerButton("Command5")}}),
+     {},
+     {"ss_6", "o_6", "ll_10"}},
+    {"f3", {{QStringLiteral("a_4")}, {QStringLiteral("Te4")}, answerButton("Command4")}},
+    {"F4", join({array("a", 5, 6), {{QStringLiteral("Te5")}, answerButton("Command1")}})},
+    {"f7", join({array("am", 0, 4), array("tta", 0, 4), {answerButton("Command7")}})},
+    {"f1",
+     join({array("af", 0, 3),
+           array("Te1", 0, 3),
+           {{QStringLiteral("Label10"), QStringLiteral("قرب العدد لاقرب عشره")},
+            {QStringLiteral("Label2_0"), QStringLiteral("قرب العدد لاقرب ميئه")},
+            {QStringLiteral("Label3_0"), QStringLiteral("قرب العدد لاقرب الف")},
+            answerButton("Command2")}}),
+     {},
+     {"Te1_4", "af_3", "Label3_18"}},
+    {"f2", {{QStringLiteral("te2")}, answerButton("Command3")}},
+    {"F8", {answerButton("Command8")}},
+    {"f11", join({array("Te11", 0, 8), {answerButton("Command14")}})},
+    {"F10", join({array("Te", 0, 8), {answerButton("Command12")}})},
+    {"F12", {answerButton("Command16")}},
+    {"F13", {answerButton("Command18")}},
+    {"f14", {answerButton("Command17")}},
+};
+
+struct CarryingWindow {
+    int grade;
+    const char* window;
+    std::vector<CarriedFrame> hiddenByEveryPick;
+    // Frames nothing fills: no pick hides or shows them.
+    std::vector<CarriedFrame> leftAlone;
+    QStringList absentFrames;
+    // The skill chosen when f9's answer button is pressed.
+    int position;
+};
+
+const std::vector<CarryingWindow>& carryingWindows() {
+    static const std::vector<CarryingWindow> windows = [] {
+        std::vector<CarriedFrame> grades2And3 = kGrade4KindsCarried;
+        grades2And3.push_back(kPointLineDistance);
+        return std::vector<CarryingWindow>{
+            {4, "Form3", {kPointLineDistance}, {kDivisibilityRows, kDivisibilityProduct}, {}, 5},
+            {2, "Form31", grades2And3, {kDivisibilityProduct}, {"f15"}, 7},
+            {3, "Form35", grades2And3, {kDivisibilityProduct}, {"f15"}, 2},
+        };
+    }();
+    return windows;
+}
+
+QGroupBox* carried(SkillTestWindow* w, const char* name) {
+    return w->findChild<QGroupBox*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+void expectHolds(QGroupBox* frame, const CarriedFrame& expected) {
+    SCOPED_TRACE(expected.name);
+    for (const Control& control : expected.controls) {
+        const QWidget* found = frame->findChild<QWidget*>(control.name);
+        ASSERT_TRUE(found) << control.name.toStdString();
+        if (control.text) {
+            EXPECT_EQ(shownText(found), *control.text) << control.name.toStdString();
+        }
+    }
+    QStringList texts;
+    for (const QLabel* label : frame->findChildren<QLabel*>()) texts << label->text();
+    for (const QString& text : expected.texts)
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+    for (const QString& name : expected.absent)
+        EXPECT_FALSE(frame->findChild<QWidget*>(name)) << name.toStdString();
+}
+
+// The frames each window carries without a position that shows them: each holds the controls
+// its kind describes, hidden from the start; every pick of a skill hides the question frames
+// among them (shown here by hand first) and leaves the frames nothing fills as they are; and
+// none of them is shown by any position.
+TEST_F(EarlyGradeWindowsTest, CarriedFramesHoldTheirControlsAndNoPickShowsThem) {
+    for (const CarryingWindow& row : carryingWindows()) {
+        SCOPED_TRACE(row.window);
+        logIn(row.grade, [&](SkillTestWindow* w) {
+            ASSERT_EQ(w->objectName(), QLatin1String(row.window));
+            std::vector<QGroupBox*> frames;
+            for (const auto* list : {&row.hiddenByEveryPick, &row.leftAlone})
+                for (const CarriedFrame& expected : *list) {
+                    QGroupBox* frame = carried(w, expected.name);
+                    ASSERT_TRUE(frame) << expected.name;
+                    expectHolds(frame, expected);
+                    EXPECT_FALSE(frame->isVisible()) << expected.name << " at the start";
+                    frames.push_back(frame);
+                }
+            for (const QString& name : row.absentFrames)
+                EXPECT_FALSE(w->findChild<QWidget*>(name)) << name.toStdString();
+
+            auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
+            for (int p = 0; p < co->count(); ++p) {
+                for (const CarriedFrame& expected : row.hiddenByEveryPick)
+                    carried(w, expected.name)->show();
+                chooseEntry(co, p);
+                EXPECT_EQ(field(row.grade, kMarker), p + 1);
+                for (QGroupBox* frame : frames)
+                    EXPECT_FALSE(frame->isVisible())
+                        << frame->objectName().toStdString() << " after position " << p;
+            }
+
+            for (const CarriedFrame& expected : row.leftAlone) {
+                QGroupBox* frame = carried(w, expected.name);
+                frame->show();
+                chooseEntry(co, row.position);
+                EXPECT_TRUE(frame->isVisible()) << expected.name << " left as it was";
+                frame->hide();
+            }
+        });
+    }
+}
+
+// The answer button of f9, pressed although no position shows it, judges the typed distance
+// against the 4 centimetres of the perpendicular in the figure and records it for the chosen
+// skill as every answer is recorded; the buttons of the frames nothing fills do nothing.
+TEST_F(EarlyGradeWindowsTest, CarriedDistanceCheckRecordsForTheChosenSkill) {
+    struct Typed {
+        const char* name;
+        QString text;
+        Verdict verdict;
+    };
+    const Typed typed[] = {
+        {"the perpendicular's length", QStringLiteral("4"), Verdict::Right},
+        {"with a point and a zero", QStringLiteral("4.0"), Verdict::Right},
+        {"in Arabic-Indic digits", QStringLiteral("٤"), Verdict::Right},
+        {"followed by its unit", QStringLiteral("4سم"), Verdict::Right},
+        {"a slanted segment's length", QStringLiteral("6"), Verdict::Wrong},
+        {"four tenths", QStringLiteral("0.4"), Verdict::Wrong},
+        {"forty", QStringLiteral("40"), Verdict::Wrong},
+        {"nothing", QString(), Verdict::Refused},
+    };
+    const auto put = [](QByteArray& bytes, int offset, int value) {
+        qToLittleEndian(qint16(value), bytes.data() + offset);
+    };
+    for (const CarryingWindow& row : carryingWindows()) {
+        SCOPED_TRACE(row.window);
+        logIn(row.grade, [&](SkillTestWindow* w) {
+            auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
+            QGroupBox* f9 = carried(w, "f9");
+            ASSERT_TRUE(f9);
+            const int k = row.position;
+            int right = 0, wrong = 0;
+            for (int i = 0; i < int(std::size(typed)); ++i) {
+                const Typed& answer = typed[i];
+                SCOPED_TRACE(answer.name);
+                chooseEntry(co, k);
+                for (int t = 0; t < i + 3; ++t) w->tick();
+                typeInto(f9, QStringLiteral("Te9"), answer.text);
+                QByteArray expected = record(row.grade);
+                env.fake.messages.clear();
+                press(f9, "Command13");
+                if (answer.verdict == Verdict::Refused) {
+                    EXPECT_EQ(env.fake.messages, QStringList{kLeaveNoneEmpty});
+                } else {
+                    const bool isRight = answer.verdict == Verdict::Right;
+                    (isRight ? right : wrong) += 1;
+                    put(expected, statOffset(k, 0), right);
+                    put(expected, statOffset(k, 1), wrong);
+                    put(expected, statOffset(k, 2), i + 3);
+                    for (int part = 0; part < 3; ++part)
+                        put(expected, dateOffset(part, k), kToday[part]);
+                    EXPECT_EQ(env.fake.messages, QStringList{isRight ? kRight : kWrong});
+                }
+                EXPECT_EQ(record(row.grade), expected);
+                EXPECT_FALSE(f9->isVisible());
+            }
+
+            // The buttons of the frames nothing fills: no message, nothing written.
+            const QByteArray before = record(row.grade);
+            env.fake.messages.clear();
+            int pressed = 0;
+            for (const CarriedFrame& idle : row.leftAlone)
+                for (QPushButton* button : carried(w, idle.name)->findChildren<QPushButton*>()) {
+                    button->click();
+                    ++pressed;
+                }
+            EXPECT_EQ(pressed, int(row.leftAlone.size()));
+            EXPECT_EQ(env.fake.messages, QStringList());
+            EXPECT_EQ(record(row.grade), before);
+        });
+    }
+}
+
+// Each carried frame, shown by hand, is laid out in the question area like the frames the
+// positions show (the figure's lines cross its labels on purpose). With MELVARIN_SHOTS set,
+// each is saved as a picture.
+TEST_F(EarlyGradeWindowsTest, EveryCarriedFrameIsLaidOutInTheQuestionArea) {
+    const std::pair<const SkillTestConfig&, const CarryingWindow&> windows[] = {
+        {form3Config(), carryingWindows()[0]}, {form31Config(), carryingWindows()[1]}};
+    for (const auto& [config, row] : windows) {
+        SkillTestWindow w(config);
+        handOver(&w, QStringLiteral("علي احمد"), QStringLiteral("4"), QString::number(kClass),
+                 paddedRecordNumber(2));
+        w.show();
+        for (const auto* list : {&row.hiddenByEveryPick, &row.leftAlone})
+            for (const CarriedFrame& expected : *list) {
+                QGroupBox* frame = carried(&w, expected.name);
+                ASSERT_TRUE(frame) << expected.name;
+                frame->show();
+                expectShownFrameLaidOut(w, frame, QLatin1String(expected.name),
+                                        {QStringLiteral("Line"), QStringLiteral("Im")});
+                frame->hide();
+            }
         w.hide();
     }
 }
