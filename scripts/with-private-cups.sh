@@ -2,8 +2,9 @@
 # Runs a command beside a print scheduler of its own: a private cupsd that listens only on a
 # local socket, with a PDF queue as its default printer. The command finds it through
 # CUPS_SERVER; MELVARIN_PDF_QUEUE_OUT names the folder where the queue leaves its PDF files,
-# MELVARIN_PDF_QUEUE_FIRST_JOB the number of the first job and MELVARIN_CUPSD_PID the scheduler's
-# process (a test stops it to see a print job fail).
+# MELVARIN_PDF_QUEUE_FIRST_JOB the number of the first job, MELVARIN_CUPSD_PID the scheduler's
+# process (a test stops it to see a print job fail) and MELVARIN_CUPS_SPOOL the folder where the
+# scheduler keeps the files it was handed, as they came (d<job>-001).
 # The scheduler and its folder are removed afterwards, whatever the command's outcome.
 set -euo pipefail
 
@@ -31,6 +32,7 @@ LogLevel warn
 Browsing No
 WebInterface No
 DefaultAuthType None
+PreserveJobFiles Yes
 <Location />
   Order allow,deny
   Allow all
@@ -70,4 +72,5 @@ lpoptions -d PDF >/dev/null
 export MELVARIN_PDF_QUEUE_OUT="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
 export MELVARIN_PDF_QUEUE_FIRST_JOB="$first_job"
 export MELVARIN_CUPSD_PID="$pid"
+export MELVARIN_CUPS_SPOOL="$dir/spool"
 "$@"

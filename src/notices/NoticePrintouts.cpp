@@ -71,7 +71,7 @@ struct AddressPiece {
 // or '-' where one stands inside it, else after the last character that fits; never empty.
 QString fittingStart(const QString& text, int width, const PrintSurface& out) {
     qsizetype end = 1;
-    while (end < text.size() && out.textWidth(text.left(end + 1)) <= width) ++end;
+    while (end < text.size() && out.leftToRightTextWidth(text.left(end + 1)) <= width) ++end;
     if (end == text.size()) return text;
     for (qsizetype i = end; i > 1; --i)
         if (QStringLiteral("/.?&=-").contains(text[i - 1])) return text.left(i);
@@ -83,7 +83,7 @@ QString fittingStart(const QString& text, int width, const PrintSurface& out) {
 // room; one too long for that goes on lines of its own below, broken where it must.
 std::vector<AddressPiece> placeWebAddress(const PrintSurface& out, const QString& web) {
     const int page = out.pageWidth();
-    const int width = out.textWidth(web);
+    const int width = out.leftToRightTextWidth(web);
     if (kWebX + width <= page) return {{kWebX, 0, web}};
     if (page - width >= 500 + out.textWidth(kAdvice) + kWebGap) return {{page - width, 0, web}};
     std::vector<AddressPiece> pieces;
@@ -202,7 +202,7 @@ bool printGuardianLetter(PrintSurface& out, const WeakList& list, int e,
     }
     out.text(500, y, kAdvice);
     for (const AddressPiece& piece : address)
-        out.text(piece.x, y + kLineStep * piece.below, piece.text);
+        out.leftToRightText(piece.x, y + kLineStep * piece.below, piece.text);
     out.text(500, y + signatures, QStringLiteral("مدرس الماده : Corbanet"));
     out.text(kWebX, y + signatures, QStringLiteral("المرشد الطلابي : Halvistor"));
     return out.endJob();

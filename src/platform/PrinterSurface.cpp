@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRawFont>
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
@@ -87,9 +88,13 @@ QPointF PrinterSurface::at(int x, int y) const {
             area_.top() + toDevice(y)};
 }
 
+Qt::LayoutDirection PrinterSurface::direction() const {
+    return rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 void PrinterSurface::setRightToLeft(bool on) {
     rightToLeft_ = on;
-    painter_.setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight);
+    painter_.setLayoutDirection(direction());
 }
 
 void PrinterSurface::setFontName(const QString& family) {
@@ -103,18 +108,50 @@ void PrinterSurface::setFontSize(double points) {
 }
 
 void PrinterSurface::text(int x, int y, const QString& text) {
+    paintText(x, y, text, font_, direction());
+}
+
+void PrinterSurface::leftToRightText(int x, int y, const QString& text) {
+    paintText(x, y, text, fontHolding(text), Qt::LeftToRight);
+}
+
+void PrinterSurface::paintText(int x, int y, const QString& text, const QFont& font,
+                               Qt::LayoutDirection reading) {
     const QPointF p = at(x, y);
     // The layout counts a text's top as the printers it was made for did: the base line stands
     // 0.905 of the size below it, whatever the ascent of the font standing in here.
-    const QFontMetricsF metrics(painter_.font(), printer_.get());
-    const double em = font_.pointSizeF() * printer_->resolution() / 72.0;
+    const QFontMetricsF metrics(font, printer_.get());
+    const double em = font.pointSizeF() * printer_->resolution() / 72.0;
     const double top = p.y() + 0.905 * em - metrics.ascent();
     const double width = area_.width() * 4;  // room enough: a text is never wrapped or clipped
     const QRectF box = rightToLeft_ ? QRectF(p.x() - width, top, width, area_.height())
                                     : QRectF(p.x(), top, width, area_.height());
     // Absolute: a right-to-left painter would otherwise mirror the side once more.
     const Qt::Alignment side = (rightToLeft_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    painter_.setFont(font);
+    painter_.setLayoutDirection(reading);
     painter_.drawText(box, int(side | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip), text);
+    painter_.setFont(font_);
+    painter_.setLayoutDirection(direction());
+}
+
+// The font of a line that reads left to right: the current family, or the first of the fonts
+// standing in for it, that holds every character of the text and of printable ASCII. A
+// character the font lacks would come from a fallback font, on a base line of its own; and
+// with ASCII held, the pieces of one web address all come out in the same font.
+QFont PrinterSurface::fontHolding(const QString& text) const {
+    QString wanted = text;
+    for (char16_t c = 0x20; c < 0x7f; ++c) wanted += QChar(c);
+    const QList<uint> characters = wanted.toUcs4();
+    for (const QString& family : QStringList{font_.family()} + QFont::substitutes(font_.family())) {
+        QFont candidate = font_;
+        candidate.setFamily(family);
+        const QRawFont raw = QRawFont::fromFont(candidate);
+        if (raw.isValid() && std::all_of(characters.begin(), characters.end(),
+                                         [&raw](uint c) { return raw.supportsCharacter(c); }))
+            return candidate;
+    }
+    return font_;
 }
 
 void PrinterSurface::line(int x1, int y1, int x2, int y2) {
@@ -141,7 +178,15 @@ bool PrinterSurface::submit() {
 }
 
 int PrinterSurface::textWidth(const QString& text) const {
-    const QFontMetricsF metrics(painter_.font(), printer_.get());
+    return widthIn(font_, text);
+}
+
+int PrinterSurface::leftToRightTextWidth(const QString& text) const {
+    return widthIn(fontHolding(text), text);
+}
+
+int PrinterSurface::widthIn(const QFont& font, const QString& text) const {
+    const QFontMetricsF metrics(font, printer_.get());
     return int(std::ceil(metrics.horizontalAdvance(text) * kTwipsPerInch / printer_->resolution()));
 }
 

@@ -28,10 +28,12 @@ public:
     void setFontName(const QString& family) override;
     void setFontSize(double points) override;
     void text(int x, int y, const QString& text) override;
+    void leftToRightText(int x, int y, const QString& text) override;
     void line(int x1, int y1, int x2, int y2) override;
     void newPage() override;
     bool endJob() override;
     int textWidth(const QString& text) const override;
+    int leftToRightTextWidth(const QString& text) const override;
     int pageWidth() const override;
     int pageHeight() const override;
 
@@ -40,6 +42,12 @@ private:
     double toDevice(int twips) const;
     int toTwips(double device) const;
     QPointF at(int x, int y) const;
+    // The direction the printout is laid out in, and so its texts.
+    Qt::LayoutDirection direction() const;
+    void paintText(int x, int y, const QString& text, const QFont& font,
+                   Qt::LayoutDirection reading);
+    int widthIn(const QFont& font, const QString& text) const;
+    QFont fontHolding(const QString& text) const;
 
     bool submit();
 

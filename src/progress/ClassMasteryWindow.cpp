@@ -116,8 +116,7 @@ ClassMasteryWindow::ClassMasteryWindow(const MasteryCopy& copy, QWidget* parent)
         skills_[i] = makeLabel(this, arrayName("ml", i), QString(), columnLefts[column],
                                600 + 600 * (i / 6), column == 5 ? 2295 : 2535, 615);
         styleBoxLabel(skills_[i], kUntried, kSilver);
-        skills_[i]->setWordWrap(true);
-        skills_[i]->setFont(skillFont);
+        makeWordingCell(skills_[i], 7);
     }
 
     const char* headings[] = {"4", "3", "2", "1"};
@@ -202,7 +201,7 @@ void ClassMasteryWindow::fitRowsToLongestPopUpRow() {
 void ClassMasteryWindow::loadSkillTexts() {
     DataFiles& data = dataFiles();
     for (int i = 0; i < copy_.labelTexts; ++i)
-        skills_[i]->setText(data.skillText(copy_.catalogFileNo, copy_.skillBase + i + 1));
+        showWording(skills_[i], data.skillText(copy_.catalogFileNo, copy_.skillBase + i + 1));
     fillOneToSix(grade_);
     grade_->setCurrentIndex(copy_.grade - 1);
     fillOneToSix(class_);

@@ -51,14 +51,11 @@ PupilLevelWindow::PupilLevelWindow(const QString& name, int catalogFileNo, QWidg
     name_ = makeLabel(this, QStringLiteral("l1"), QString(), 4800, 240, 3495, 495);
     styleBoxLabel(name_, Qt::white);
 
-    // Small enough for a whole wording of 100 characters to fit its cell.
-    const QFont skillFont = smallFont(this, 7);
     for (int i = 0; i < Cells; ++i) {
         const int left = 11880 - 1320 * (i % 10);
         const int top = kRowTops[i / 10];
         skillText_[i] = makeLabel(this, arrayName("m", i), QString(), left, top, 1335, 975);
-        skillText_[i]->setWordWrap(true);
-        skillText_[i]->setFont(skillFont);
+        makeWordingCell(skillText_[i], 7);
         wrongCount_[i] =
             makeLabel(this, arrayName("ab1", i), QString(), left + 120, top + 1080, 375, 375);
         mark_[i] =
@@ -100,7 +97,8 @@ void PupilLevelWindow::loadSkillTexts() {
     // Always the first 40 records: a record past the catalog's end reads empty, and a longer
     // catalog has no cells for the rest.
     DataFiles& data = dataFiles();
-    for (int i = 0; i < Cells; ++i) skillText_[i]->setText(data.skillText(catalogFileNo_, i + 1));
+    for (int i = 0; i < Cells; ++i)
+        showWording(skillText_[i], data.skillText(catalogFileNo_, i + 1));
 }
 
 void PupilLevelWindow::loadClass() {

@@ -125,6 +125,39 @@ QFont smallFont(const QWidget* window, int pointSize) {
     return f;
 }
 
+namespace {
+const char* const kWordingSize = "wordingPointSize";
+// A letter's ink may stand out a little past its advance; a wrapped line that fills the cell
+// would otherwise put the first letter on the border, or past the edge.
+constexpr int kWordingMargin = 2;
+// Below this a wording no longer reads; a wording that needs smaller is cut.
+constexpr double kSmallestWordingSize = 5;
+
+bool wordingFits(const QLabel* cell, const QFont& font, const QString& text) {
+    const QRect room = cell->contentsRect().adjusted(kWordingMargin, kWordingMargin,
+                                                     -kWordingMargin, -kWordingMargin);
+    const QRect needed = QFontMetrics(font).boundingRect(
+        QRect(0, 0, room.width(), 0), int(Qt::AlignCenter | Qt::TextWordWrap), text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+}  // namespace
+
+void makeWordingCell(QLabel* cell, int pointSize) {
+    cell->setWordWrap(true);
+    cell->setMargin(kWordingMargin);
+    cell->setFont(smallFont(cell->window(), pointSize));
+    cell->setProperty(kWordingSize, pointSize);
+}
+
+void showWording(QLabel* cell, const QString& text) {
+    QFont font = cell->font();
+    font.setPointSizeF(cell->property(kWordingSize).toDouble());
+    while (font.pointSizeF() > kSmallestWordingSize && !wordingFits(cell, font, text))
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    cell->setFont(font);
+    cell->setText(text);
+}
+
 QScrollBar* makeRecordScroll(QWidget* parent, int left, int top, int width, int height, int start) {
     auto* v = new QScrollBar(Qt::Vertical, parent);
     v->setObjectName(QStringLiteral("v"));

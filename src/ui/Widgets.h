@@ -64,6 +64,13 @@ QLabel* makePaddedTextCell(QWidget* parent, const QString& name, int left, int t
 // The window's font at another point size, for labels that hold a whole skill wording.
 QFont smallFont(const QWidget* window, int pointSize);
 
+// Makes a label a cell for skill wordings: wrapped, with room kept round the text, so that no
+// letter reaches the border, in the window's font at `pointSize`.
+void makeWordingCell(QLabel* cell, int pointSize);
+// Shows a wording in such a cell, whole: at the cell's own size, or at the largest smaller one
+// at which the wording fits the cell, when it needs more room than that.
+void showWording(QLabel* cell, const QString& text);
+
 // The vertical scroll bar `v` beside a page of records: its value plus one is the record
 // shown in the top row. It steps by one over 0 to 32767 and stands at `start` when the window
 // opens.

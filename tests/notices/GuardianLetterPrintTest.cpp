@@ -206,6 +206,8 @@ TEST(GuardianLetter, LongWebAddressStaysOnThePaper) {
             if (t.y < advice.y || t.y >= teacher.y || t.text == kAdvice) continue;
             printed += t.text;
             lines.insert(t.y);
+            // An address reads left to right, wherever it stands in the letter.
+            EXPECT_TRUE(t.leftToRight) << c.what;
             const int width = 100 * int(t.text.size());
             EXPECT_GE(t.x, 0) << c.what;
             EXPECT_LE(t.x + width, page) << c.what << ": runs off the paper";
@@ -221,6 +223,8 @@ TEST(GuardianLetter, LongWebAddressStaysOnThePaper) {
         EXPECT_EQ(lines.count(advice.y), c.linesBelow == 0 ? 1u : 0u) << c.what;
         EXPECT_EQ(teacher.y, advice.y + 400 * (c.linesBelow + 1)) << c.what;
         EXPECT_EQ(counsellor.y, teacher.y) << c.what;
+        for (const PrintCall& arabic : {advice, teacher, counsellor})
+            EXPECT_FALSE(arabic.leftToRight) << c.what;
         EXPECT_EQ(job.pages(), 1) << c.what;
     }
     // An address that fits keeps its place.

@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -82,6 +85,13 @@ public:
         ASSERT_FALSE(answers()) << "the print scheduler still runs";
     }
 
+    // The file the program handed to the queue for the job that printed `printed`, as the
+    // scheduler keeps it: the queue's own output is re-rendered and has lost its text.
+    static QString handedFile(const QString& printed) {
+        return QDir(qEnvironmentVariable("MELVARIN_CUPS_SPOOL"))
+            .filePath(QStringLiteral("d%1-001").arg(jobOf(printed), 5, 10, QLatin1Char('0')));
+    }
+
     ~PdfQueue() {
         for (const QString& f : seen_) QFile::remove(f);
     }
@@ -101,13 +111,18 @@ private:
     // A stopped scheduler holds no job that could still come out.
     static bool idle() { return lpstat(QStringLiteral("-o")).value_or(QString()).isEmpty(); }
 
-    QStringList unseen() const {
+    // The job number in the name of a file the queue printed; 0 for any other file.
+    static int jobOf(const QString& file) {
         static const QRegularExpression jobNumber(QStringLiteral("-job_(\\d+)\\.pdf$"));
+        const auto m = jobNumber.match(file);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+
+    QStringList unseen() const {
         QStringList found;
         for (const QFileInfo& f :
              QDir(out_).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            const auto m = jobNumber.match(f.fileName());
-            const int job = m.hasMatch() ? m.captured(1).toInt() : 0;
+            const int job = jobOf(f.fileName());
             if (job >= firstJob_ && job < firstJob_ + kJobsAtMost && !seen_.count(f.filePath()))
                 found.append(f.filePath());
         }
@@ -120,6 +135,228 @@ private:
     const int firstJob_ = qEnvironmentVariableIntValue("MELVARIN_PDF_QUEUE_FIRST_JOB");
     std::set<QString> seen_;
 };
+
+// A word of a printed page as pdftotext reads it back: its box in points from the page's top
+// left corner.
+struct Word {
+    double left, top, right, bottom;
+    QString text;
+};
+
+std::vector<Word> pdfWords(const QString& pdf) {
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)<"));
+    std::vector<Word> words;
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"});
+    for (auto m = word.globalMatch(boxes); m.hasNext();) {
+        const auto w = m.next();
+        words.push_back({w.captured(1).toDouble(), w.captured(2).toDouble(),
+                         w.captured(3).toDouble(), w.captured(4).toDouble(),
+                         w.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&"))});
+    }
+    return words;
+}
+
+bool latin(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// One printed line of a web address: its words left to right.
+struct PrintedLine {
+    std::vector<Word> words;
+    double top() const { return words.front().top; }
+    double bottom() const { return words.front().bottom; }
+    QString text() const {
+        QString t;
+        for (const Word& w : words) t += w.text;
+        return t;
+    }
+};
+
+double middle(double top, double bottom) {
+    return (top + bottom) / 2;
+}
+
+// The lines of the web address on a letter, top to bottom: the Latin words from the
+// recommendation's line down to above the signatures' line, the program's name in the
+// recommendation aside. Words stand on one line when their tops are within a point.
+std::vector<PrintedLine> addressLines(const std::vector<Word>& words, const Word& recommendation,
+                                      const Word& signature) {
+    std::vector<Word> address;
+    for (const Word& w : words) {
+        const double m = middle(w.top, w.bottom);
+        if (latin(w.text) && w.text != QLatin1String("Melvarin") && m > recommendation.top &&
+            m < signature.top)
+            address.push_back(w);
+    }
+    std::sort(address.begin(), address.end(), [](const Word& a, const Word& b) {
+        return std::abs(a.top - b.top) > 1.0 ? a.top < b.top : a.left < b.left;
+    });
+    std::vector<PrintedLine> lines;
+    for (const Word& w : address) {
+        if (lines.empty() || std::abs(lines.back().top() - w.top) > 1.0) lines.emplace_back();
+        lines.back().words.push_back(w);
+    }
+    return lines;
+}
+
+// A text piece of a page with the font it is set in, as pdftohtml reads it: its top and foot
+// in points (whole ones), its text and its font's family.
+struct FontedText {
+    double top, bottom;
+    QString text, family;
+};
+std::vector<FontedText> fontedTexts(const QString& pdf) {
+    const QString xml = run(QStringLiteral("pdftohtml"),
+                            {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-zoom"),
+                             QStringLiteral("1"), QStringLiteral("-stdout"), pdf});
+    static const QRegularExpression spec(
+        QStringLiteral("<fontspec id=\"(\\d+)\"[^>]*family=\"([^\"]*)\""));
+    static const QRegularExpression piece(
+        QStringLiteral("<text top=\"(-?\\d+)\"[^>]*height=\"(\\d+)\" font=\"(\\d+)\">(.*)</text>"));
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    std::map<QString, QString> families;
+    for (auto m = spec.globalMatch(xml); m.hasNext();) {
+        const auto f = m.next();
+        families[f.captured(1)] = f.captured(2);
+    }
+    std::vector<FontedText> texts;
+    for (auto m = piece.globalMatch(xml); m.hasNext();) {
+        const auto t = m.next();
+        const double top = t.captured(1).toDouble();
+        QString text = t.captured(4).remove(markup).trimmed();
+        texts.push_back({top, top + t.captured(2).toDouble(),
+                         text.replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                         families[t.captured(3)]});
+    }
+    return texts;
+}
+
+// The families of the Latin pieces standing within a line's height, the program's name aside;
+// with `only` given, of the pieces that hold it alone.
+std::set<QString> latinFamilies(const std::vector<FontedText>& texts, double top, double bottom,
+                                const QString& only = QString()) {
+    std::set<QString> families;
+    for (const FontedText& t : texts) {
+        const double m = middle(t.top, t.bottom);
+        if (m < top || m > bottom || t.text.isEmpty() || !latin(t.text)) continue;
+        if (only.isEmpty() ? t.text.contains(QLatin1String("Melvarin")) : !t.text.contains(only))
+            continue;
+        families.insert(t.family);
+    }
+    return families;
+}
+
+// Where the line of `word` begins at its left.
+double leftEnd(const std::vector<Word>& words, const Word& word) {
+    double left = word.left;
+    for (const Word& w : words)
+        if (!latin(w.text) && middle(w.top, w.bottom) > word.top &&
+            middle(w.top, w.bottom) < word.bottom)
+            left = std::min(left, w.left);
+    return left;
+}
+
+// The first word that reads `text`; a missing one fails the test.
+Word wordOf(const std::vector<Word>& words, const QString& text) {
+    for (const Word& w : words)
+        if (w.text == text) return w;
+    ADD_FAILURE() << "no word reads " << text.toStdString();
+    return {};
+}
+
+enum class AddressPlace { AtItsPlace, FurtherRight, LinesOfItsOwn };
+
+// Prints the letter of a one-pupil class with web address `web` through the queue, and checks
+// the address in the PDF the program handed to the queue.
+void expectAddressReadsLeftToRight(PdfQueue& queue, const char* what, const QString& web,
+                                   AddressPlace place, int number) {
+    // A4 is 595.28 points wide, a quarter inch (18 points) kept clear at each side; x 7000 is
+    // 350 points from the right one. One line of the letter is 400 twips, 20 points.
+    const double pageRight = 595.28 - 18.0;
+    const double atItsPlace = pageRight - 7000 / 20.0;
+    const double lineStep = 20.0;
+    const bool breaks = std::any_of(web.begin(), web.end(),
+                                    [](QChar ch) { return QStringLiteral("/.?&=-").contains(ch); });
+
+    TestEnvironment env;
+    env.fake.systemPrinter = true;
+    env.writeSettings("[notices]\nwebAddress=" + web.toUtf8() + "\n");
+    env.addSkills(5, melvarin::testing::skillTexts(20));
+    env.addPupils(5, 1,
+                  {TestEnvironment::pupil({QStringLiteral("طالب"), QStringLiteral("1")}, "1")});
+    auto w = makeParentNoticeWindow(5);
+    chooseEntry(w->findChild<QComboBox*>(QStringLiteral("a1")), 0);
+    w->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    EXPECT_TRUE(env.fake.messages.isEmpty()) << what;
+    const QStringList made = queue.newFiles(1);
+    ASSERT_EQ(made.size(), 1) << what;
+    const QString handed = PdfQueue::handedFile(made.front());
+    ASSERT_TRUE(QFile::exists(handed)) << what << ": " << handed.toStdString();
+    if (const QString shots = melvarin::testing::screenshotFolder(); !shots.isEmpty())
+        QFile::copy(handed, QDir(shots).filePath(
+                                QStringLiteral("queue-letter-address-%1.pdf").arg(number)));
+
+    const std::vector<Word> words = pdfWords(handed);
+    const Word recommendation = wordOf(words, QStringLiteral("Melvarin"));
+    const Word signature = wordOf(words, QStringLiteral("Corbanet"));
+    const auto lines = addressLines(words, recommendation, signature);
+    ASSERT_FALSE(lines.empty()) << what;
+
+    // Top to bottom and left to right, the lines give the address exactly.
+    QString read;
+    for (const PrintedLine& line : lines) read += line.text();
+    EXPECT_EQ(read.toStdString(), web.toStdString()) << what;
+    EXPECT_EQ(lines.size() > 1, place == AddressPlace::LinesOfItsOwn) << what;
+
+    const double end = lines.front().words.back().right;
+    if (place == AddressPlace::AtItsPlace) {
+        EXPECT_NEAR(end, atItsPlace, 1.0) << what;
+    }
+    if (place == AddressPlace::FurtherRight) {
+        EXPECT_GT(end, atItsPlace + 1.0) << what;
+        EXPECT_LT(end, leftEnd(words, recommendation)) << what << ": over the recommendation";
+    }
+
+    // One font for the whole address. The recommendation and the signatures set their Latin
+    // words in that font too, so the tops of those words stand as far apart as their base
+    // lines, and tell where each line of the letter has its base line.
+    const auto texts = fontedTexts(handed);
+    std::set<QString> family;
+    for (const PrintedLine& line : lines)
+        family.merge(latinFamilies(texts, line.top(), line.bottom()));
+    EXPECT_EQ(family.size(), 1u) << what;
+    for (const Word& reference : {recommendation, signature})
+        EXPECT_EQ(latinFamilies(texts, reference.top, reference.bottom, reference.text), family)
+            << what << ": " << reference.text.toStdString();
+
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const PrintedLine& line = lines[i];
+        const std::string where = std::string(what) + " line " + std::to_string(i + 1) + " \"" +
+                                  line.text().toStdString() + "\"";
+        // Every word on the line has the same top and foot: one base line.
+        for (const Word& word : line.words) {
+            EXPECT_NEAR(word.top, line.top(), 0.01) << where;
+            EXPECT_NEAR(word.bottom, line.bottom(), 0.01) << where;
+        }
+        // On the recommendation's line, or on a line of its own a line below the one before,
+        // never below its place.
+        const size_t below = place == AddressPlace::LinesOfItsOwn ? i + 1 : 0;
+        EXPECT_NEAR(line.top() - recommendation.top, lineStep * double(below), 0.01) << where;
+        // Nothing of it within a line of the signatures.
+        EXPECT_GE(signature.top - line.top(), lineStep - 0.01) << where;
+        if (place == AddressPlace::LinesOfItsOwn) {
+            EXPECT_GE(line.words.front().left, 18.0 - 1.0) << where;
+            EXPECT_LE(line.words.back().right, pageRight + 1.0) << where;
+            // A line the address goes on from ends in the character it broke after, when the
+            // address has one to break after.
+            if (i + 1 < lines.size() && breaks) {
+                EXPECT_TRUE(QStringLiteral("/.?&=-").contains(line.text().back())) << where;
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -174,6 +411,38 @@ TEST(PrintQueue, ListAndLetterReachThePrinter) {
         QFile::copy(byPages[2], QDir(shots).filePath(QStringLiteral("queue-list.pdf")));
         QFile::copy(byPages[1], QDir(shots).filePath(QStringLiteral("queue-letter.pdf")));
     }
+}
+
+// The web address on a guardian letter reads as it is written, in the PDF the program hands to
+// the queue: each line of it laid out left to right, so a character it breaks after stands at
+// its right end; all of it in one font; each line on the base line of its own line of the
+// letter, so nothing of it comes within a line of the signatures. (Before the test of refused
+// jobs, which stops the scheduler.)
+TEST(PrintQueue, WebAddressReadsLeftToRight) {
+    PdfQueue queue;
+    if (!queue.running()) GTEST_SKIP() << "runs beside a private print scheduler only";
+    struct Case {
+        const char* what;
+        QString web;
+        AddressPlace place;
+    };
+    const QString many = QStringLiteral(
+        "https://maths.school-example.net/melvarin/grade-5/practice?pupil=17&skill=3&lang=ar&"
+        "mode=drill&from=letter&list=weak-one");
+    const QString none = QStringLiteral("melvarin") + QString(112, QLatin1Char('x'));
+    ASSERT_EQ(many.size(), 120);
+    ASSERT_EQ(none.size(), 120);
+    const Case cases[] = {
+        {"a short address ending in a break character", QStringLiteral("https://m.example/"),
+         AddressPlace::AtItsPlace},
+        {"an address with ?, & and = further right",
+         QStringLiteral("https://m.example/p?a=1&b=2&c="), AddressPlace::FurtherRight},
+        {"120 characters with many break characters", many, AddressPlace::LinesOfItsOwn},
+        {"120 characters without a break character", none, AddressPlace::LinesOfItsOwn},
+    };
+    int number = 0;
+    for (const Case& c : cases)
+        expectAddressReadsLeftToRight(queue, c.what, c.web, c.place, ++number);
 }
 
 // Whether the queue took each job is known: a job it refused, or one the scheduler was not there

@@ -41,6 +41,12 @@ void RecordingPrintSurface::text(int x, int y, const QString& text) {
     add(PrintCall(PrintCall::Text, x, y, 0, 0, text));
 }
 
+void RecordingPrintSurface::leftToRightText(int x, int y, const QString& text) {
+    PrintCall c(PrintCall::Text, x, y, 0, 0, text);
+    c.leftToRight = true;
+    add(c);
+}
+
 void RecordingPrintSurface::line(int x1, int y1, int x2, int y2) {
     add(PrintCall(PrintCall::Line, x1, y1, x2, y2));
 }

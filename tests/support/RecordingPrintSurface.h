@@ -19,7 +19,8 @@ struct PrintCall {
     int x = 0, y = 0, x2 = 0, y2 = 0;
     QString text;  // the printed text or the font name
     double size = 0;
-    int page = 1;  // the page the call was made on
+    int page = 1;              // the page the call was made on
+    bool leftToRight = false;  // a text laid out left to right whatever the layout
 };
 
 // A print job as a list of calls.
@@ -55,10 +56,12 @@ public:
     void setFontName(const QString& family) override;
     void setFontSize(double points) override;
     void text(int x, int y, const QString& text) override;
+    void leftToRightText(int x, int y, const QString& text) override;
     void line(int x1, int y1, int x2, int y2) override;
     void newPage() override;
     bool endJob() override;
     int textWidth(const QString& text) const override { return charWidth_ * int(text.size()); }
+    int leftToRightTextWidth(const QString& text) const override { return textWidth(text); }
     int pageWidth() const override { return width_; }
     int pageHeight() const override { return height_; }
 
