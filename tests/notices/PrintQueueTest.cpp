@@ -211,13 +211,13 @@ std::vector<FontedText> fontedTexts(const QString& pdf) {
     const QString xml = run(QStringLiteral("pdftohtml"),
                             {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-zoom"),
                              QStringLiteral("1"), QStringLiteral("-stdout"), pdf});
-    static const QRegularExpression spec(
+    static const QRegularExpression fontEntry(
         QStringLiteral("<fontspec id=\"(\\d+)\"[^>]*family=\"([^\"]*)\""));
     static const QRegularExpression piece(
         QStringLiteral("<text top=\"(-?\\d+)\"[^>]*height=\"(\\d+)\" font=\"(\\d+)\">(.*)</text>"));
     static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
     std::map<QString, QString> families;
-    for (auto m = spec.globalMatch(xml); m.hasNext();) {
+    for (auto m = fontEntry.globalMatch(xml); m.hasNext();) {
         const auto f = m.next();
         families[f.captured(1)] = f.captured(2);
     }
