@@ -16,12 +16,11 @@ void ClassSlots::clear() {
     pupilRecordNumbers.fill(0);
 }
 
-ClassLoad ClassSlots::loadClass(DataFiles& data, const QString& gradeText,
-                                const QString& classText) {
-    return loadClass(data, wholeOneToSix(gradeText), wholeOneToSix(classText));
+ClassLoad ClassSlots::load(DataFiles& data, const QString& gradeText, const QString& classText) {
+    return load(data, wholeOneToSix(gradeText), wholeOneToSix(classText));
 }
 
-ClassLoad ClassSlots::loadClass(DataFiles& data, int grade, int cls) {
+ClassLoad ClassSlots::load(DataFiles& data, int grade, int cls) {
     clear();
     if (grade < 1 || grade > 6 || cls < 1 || cls > 6) return ClassLoad::NoClass;
     // Whole records only: a trailing partial record is not read.

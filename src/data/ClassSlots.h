@@ -37,15 +37,8 @@ struct ClassSlots {
     // Loads the class of the grade and class texts (their leading numbers). Refuses, leaving
     // every slot empty, unless both are whole numbers from 1 to 6 and the class file could be
     // read. The file is read whole, at once.
-    ClassLoad loadClass(DataFiles& data, int grade, int cls);
-    ClassLoad loadClass(DataFiles& data, const QString& gradeText, const QString& classText);
-    // Whether it loaded.
-    bool load(DataFiles& data, const QString& gradeText, const QString& classText) {
-        return loadClass(data, gradeText, classText) == ClassLoad::Loaded;
-    }
-    bool load(DataFiles& data, int grade, int cls) {
-        return loadClass(data, grade, cls) == ClassLoad::Loaded;
-    }
+    ClassLoad load(DataFiles& data, int grade, int cls);
+    ClassLoad load(DataFiles& data, const QString& gradeText, const QString& classText);
 
     bool isEmpty(int slot) const { return pupilRecordNumbers[slot] == 0; }
     int inTestSkill(int slot) const { return correctFlags[slot][kSkillSlots]; }

@@ -27,7 +27,7 @@ void WeakList::clear() {
 
 int WeakList::build(DataFiles& data, int grade, int cls, int first, int last) {
     clear();
-    const ClassLoad read = pupils.loadClass(data, grade, cls);
+    const ClassLoad read = pupils.load(data, grade, cls);
     classUnread = read == ClassLoad::Unreadable;
     if (read != ClassLoad::Loaded) return 0;
     firstSkill = first;

@@ -209,8 +209,7 @@ void ClassMasteryWindow::loadSkillTexts() {
 
 void ClassMasteryWindow::loadLists() {
     members_ = {};
-    const ClassLoad result =
-        slots_.loadClass(dataFiles(), grade_->currentText(), class_->currentText());
+    const ClassLoad result = slots_.load(dataFiles(), grade_->currentText(), class_->currentText());
     if (result == ClassLoad::NoClass) return;
     // A class that cannot be read lists nobody: the lists of an earlier choice are not its own.
     if (result == ClassLoad::Loaded) members_ = buildMasteryLists(slots_, copy_.counted);

@@ -102,7 +102,7 @@ void PupilLevelWindow::loadSkillTexts() {
 }
 
 void PupilLevelWindow::loadClass() {
-    const ClassLoad result = slots_.loadClass(dataFiles(), grade_->text(), class_->text());
+    const ClassLoad result = slots_.load(dataFiles(), grade_->text(), class_->text());
     if (result == ClassLoad::Unreadable) platform().message(this, Messages::readFailed());
     if (result != ClassLoad::Loaded) return;
     showPupil();

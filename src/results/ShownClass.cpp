@@ -13,7 +13,7 @@ ClassLoad ShownClass::load(const QString& gradeText, const QString& classText) {
 
 ClassLoad ShownClass::load(int grade, int cls) {
     ClassSlots read;
-    const ClassLoad result = read.loadClass(dataFiles(), grade, cls);
+    const ClassLoad result = read.load(dataFiles(), grade, cls);
     switch (result) {
         case ClassLoad::Loaded:
             tables = std::move(read);

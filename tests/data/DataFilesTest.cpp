@@ -222,7 +222,7 @@ TEST(ClassSlots, LoadsWholeRecordsIntoSlots) {
     f.close();
 
     ClassSlots table;
-    ASSERT_TRUE(table.load(*env.data, QStringLiteral("5"), QStringLiteral("1")));
+    ASSERT_EQ(table.load(*env.data, QStringLiteral("5"), QStringLiteral("1")), ClassLoad::Loaded);
     EXPECT_EQ(table.count(), 2);
     EXPECT_EQ(table.pupilNames[0], QStringLiteral("first family").leftJustified(40));
     EXPECT_EQ(table.pupilNames[1], QString(40, QLatin1Char('n')));
@@ -238,7 +238,9 @@ TEST(ClassSlots, LoadsWholeRecordsIntoSlots) {
     // A refused load (no class chosen, or a class the lists cannot name) empties every slot.
     for (const char* cls : {"", "0", "7", "2.5"}) {
         ClassSlots again = table;
-        EXPECT_FALSE(again.load(*env.data, QStringLiteral("5"), QString::fromLatin1(cls))) << cls;
+        EXPECT_EQ(again.load(*env.data, QStringLiteral("5"), QString::fromLatin1(cls)),
+                  ClassLoad::NoClass)
+            << cls;
         EXPECT_EQ(again.count(), 0) << cls;
         EXPECT_TRUE(again.pupilNames[0].isEmpty()) << cls;
     }
@@ -251,9 +253,9 @@ TEST(ClassSlots, StopsAtFiftyOneAndForgetsAnEarlierClass) {
     env.addPupils(3, 3, many);
     env.addPupils(3, 4, {TestEnvironment::pupil({"x"}, "p")});
     ClassSlots table;
-    ASSERT_TRUE(table.load(*env.data, 3, 3));
+    ASSERT_EQ(table.load(*env.data, 3, 3), ClassLoad::Loaded);
     EXPECT_EQ(table.count(), 51);
-    ASSERT_TRUE(table.load(*env.data, 3, 4));
+    ASSERT_EQ(table.load(*env.data, 3, 4), ClassLoad::Loaded);
     EXPECT_EQ(table.count(), 1);
     EXPECT_TRUE(table.pupilNames[1].isEmpty());
 }
@@ -271,5 +273,5 @@ TEST(RecordAccess, WholeRecordsOfAFileAtOnce) {
     EXPECT_EQ(env.data->readWholeRecords(99, kPupilSlots), std::nullopt);
     TestEnvironment closed(false);
     ClassSlots table;
-    EXPECT_FALSE(table.load(*closed.data, 2, 3));
+    EXPECT_EQ(table.load(*closed.data, 2, 3), ClassLoad::Unreadable);
 }

@@ -258,7 +258,7 @@ TEST(RecordFile, AClassIsReadAsItsFirst51RecordsWhateverTheFilesLength) {
     ASSERT_TRUE(QFile::resize(env.path("sf52.mdb"), qint64(1) << 30));
     FileTrace trace("sf52.mdb");
     ClassSlots table;
-    ASSERT_TRUE(table.load(*env.data, 5, 2));
+    ASSERT_EQ(table.load(*env.data, 5, 2), ClassLoad::Loaded);
     EXPECT_EQ(table.count(), 51);
     EXPECT_EQ(trace.calls(), QStringLiteral("LRU"));
     EXPECT_EQ(trace.bytesRead(), 51 * kRecord);

@@ -51,7 +51,9 @@ TEST(ClassSlotsLoad, FillsOneSlotPerWholeRecordUpToFiftyOne) {
         appendBytes(env, QStringLiteral("sf51.mdb"), QByteArray(row.trailingBytes, 'x'));
 
         ClassSlots table;
-        ASSERT_TRUE(table.load(*env.data, QStringLiteral("5"), QStringLiteral("1"))) << row.name;
+        ASSERT_EQ(table.load(*env.data, QStringLiteral("5"), QStringLiteral("1")),
+                  ClassLoad::Loaded)
+            << row.name;
         EXPECT_EQ(table.count(), row.filled) << row.name;
         for (int s = 0; s < ClassSlots::Slots; ++s) {
             const bool filled = s < row.filled;
@@ -92,7 +94,7 @@ TEST(ClassSlotsLoad, JoinsNamePartsUpToTheirFirstZeroByte) {
         TestEnvironment env;
         env.addPupils(2, 3, {rawNamed(row.parts)});
         ClassSlots table;
-        ASSERT_TRUE(table.load(*env.data, 2, 3)) << row.name;
+        ASSERT_EQ(table.load(*env.data, 2, 3), ClassLoad::Loaded) << row.name;
         EXPECT_EQ(table.pupilNames[0], padded(row.expected)) << row.name;
         EXPECT_EQ(table.pupilRecordNumbers[0], 1) << row.name;
     }
@@ -111,7 +113,7 @@ TEST(ClassSlotsLoad, CopiesCountsFlagsAndTheInTestMarker) {
     env.addPupils(5, 1, {p});
 
     ClassSlots table;
-    ASSERT_TRUE(table.load(*env.data, 5, 1));
+    ASSERT_EQ(table.load(*env.data, 5, 1), ClassLoad::Loaded);
     struct Cell {
         int skill;
         int right, wrong, rightFlag, wrongFlag;
@@ -132,7 +134,7 @@ TEST(ClassSlotsLoad, CopiesCountsFlagsAndTheInTestMarker) {
     // The test window's exit clears the marker; the next load sees it.
     p.setCurrentSkill(0);
     env.data->writePupil(51, 1, p);
-    ASSERT_TRUE(table.load(*env.data, 5, 1));
+    ASSERT_EQ(table.load(*env.data, 5, 1), ClassLoad::Loaded);
     EXPECT_EQ(table.inTestSkill(0), 0);
 }
 
@@ -149,8 +151,8 @@ TEST(ClassSlotsLoad, EveryLoadForgetsWhatWasThere) {
     env.addPupils(4, 2, thirty);
 
     ClassSlots table;
-    ASSERT_TRUE(table.load(*env.data, 4, 1));
-    ASSERT_TRUE(table.load(*env.data, 4, 2));
+    ASSERT_EQ(table.load(*env.data, 4, 1), ClassLoad::Loaded);
+    ASSERT_EQ(table.load(*env.data, 4, 2), ClassLoad::Loaded);
     EXPECT_EQ(table.count(), 30);
     for (int s = 30; s < 40; ++s) {
         EXPECT_TRUE(table.isEmpty(s)) << s;
@@ -167,9 +169,9 @@ TEST(ClassSlotsLoad, EveryLoadForgetsWhatWasThere) {
                                 {"4", "7"}, {"4", "2.5"}, {"-4", "1"}};
     for (const Refusal& r : refusals) {
         ClassSlots refused;
-        ASSERT_TRUE(refused.load(*env.data, 4, 1));
-        EXPECT_FALSE(
-            refused.load(*env.data, QString::fromLatin1(r.grade), QString::fromLatin1(r.cls)))
+        ASSERT_EQ(refused.load(*env.data, 4, 1), ClassLoad::Loaded);
+        EXPECT_EQ(refused.load(*env.data, QString::fromLatin1(r.grade), QString::fromLatin1(r.cls)),
+                  ClassLoad::NoClass)
             << r.grade << "/" << r.cls;
         EXPECT_EQ(refused.count(), 0) << r.grade << "/" << r.cls;
         EXPECT_EQ(refused.correctFlags[0][0], 0) << r.grade << "/" << r.cls;

@@ -102,7 +102,7 @@ struct PageFixture {
     std::vector<QString> skillTexts = std::vector<QString>(40);
 
     ClassResultsPageContent content(int grade, int cls, int lastColumn) {
-        EXPECT_TRUE(tables.load(*env.data, grade, cls));
+        EXPECT_EQ(tables.load(*env.data, grade, cls), ClassLoad::Loaded);
         ClassResultsPageContent c;
         c.grade = grade;
         c.cls = cls;

@@ -22,11 +22,6 @@ QCheckBox* makeDivisorBox(QWidget* parent, const QString& array, int i) {
     return box;
 }
 
-// The button that stands where a kind's answer button does; pressing it does nothing.
-void makeIdleButton(QWidget* parent, const QString& name) {
-    makeButton(parent, name, kAnswerCaption, kAnswerButtonLeft, kAnswerButtonTop, 1695, 615);
-}
-
 }  // namespace
 
 QGroupBox* makeDivisibilityRowsFrame(QWidget* parent) {
@@ -50,7 +45,7 @@ QGroupBox* makeDivisibilityRowsFrame(QWidget* parent) {
             placeRow(items, kQuestionRightEdge, top + 720 * (line + 1), 240);
         }
     }
-    makeIdleButton(frame, QStringLiteral("Command20"));
+    makeIdleAnswerButton(frame, QStringLiteral("Command20"), kAnswerButtonLeft, kAnswerButtonTop);
     return frame;
 }
 
@@ -68,7 +63,7 @@ QGroupBox* makeDivisibilityProductFrame(QWidget* parent) {
     for (int i = 0; i < kDivisors.size(); ++i)
         boxes << makeDivisorBox(divisors, QStringLiteral("Ch"), i);
     placeRow(boxes, 9240, 600, 480);
-    makeIdleButton(frame, QStringLiteral("Command19"));
+    makeIdleAnswerButton(frame, QStringLiteral("Command19"), kAnswerButtonLeft, kAnswerButtonTop);
     return frame;
 }
 

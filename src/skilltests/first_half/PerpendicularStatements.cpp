@@ -121,7 +121,7 @@ PerpendicularStatementsFrame::PerpendicularStatementsFrame(QWidget* parent,
     if (names.buttonAnswers)
         addAnswerButton(names.button, 240, 1200, 2175, 855);
     else
-        addIdleAnswerButton(names.button, 240, 1200, 2175, 855);
+        makeIdleAnswerButton(this, names.button, 240, 1200, 2175, 855);
 
     // The frame's caption takes its top edge: the whole layout stands a little below it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

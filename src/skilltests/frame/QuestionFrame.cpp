@@ -120,14 +120,14 @@ Verdict QuestionFrame::answer(QuestionContext& context) {
 
 QPushButton* QuestionFrame::addAnswerButton(const QString& name, int left, int top, int width,
                                             int height) {
-    QPushButton* button = addIdleAnswerButton(name, left, top, width, height);
+    QPushButton* button = makeIdleAnswerButton(this, name, left, top, width, height);
     connect(button, &QPushButton::clicked, this, &QuestionFrame::answerRequested);
     return button;
 }
 
-QPushButton* QuestionFrame::addIdleAnswerButton(const QString& name, int left, int top, int width,
-                                                int height) {
-    return makeButton(this, name, kAnswerCaption, left, top, width, height);
+QPushButton* makeIdleAnswerButton(QWidget* frame, const QString& name, int left, int top, int width,
+                                  int height) {
+    return makeButton(frame, name, kAnswerCaption, left, top, width, height);
 }
 
 }  // namespace melvarin

@@ -61,6 +61,11 @@ inline constexpr char kTagProperty[] = "tag";
 // and a new question takes both away like every other answer.
 void setAnswerMark(QLabel* mark);
 
+// The answer button "اعتمد الاجابه" with nothing behind it, at a place in twips: a press
+// neither judges nor records. Frames a window carries but never asks stand with one.
+QPushButton* makeIdleAnswerButton(QWidget* frame, const QString& name, int left, int top,
+                                  int width = 1695, int height = 615);
+
 // Names a question frame, captions it, and gives it the larger type the questions are shown
 // in and the size of a test window's question area. Called before the frame's controls are
 // made, so that they inherit the type. A frame that no kind fills is set up the same way.
@@ -125,9 +130,6 @@ protected:
     // Makes the frame's answer button "اعتمد الاجابه" at a place in twips.
     QPushButton* addAnswerButton(const QString& name, int left, int top, int width = 1695,
                                  int height = 615);
-    // The same button with nothing behind it: a press neither judges nor records.
-    QPushButton* addIdleAnswerButton(const QString& name, int left, int top, int width = 1695,
-                                     int height = 615);
 };
 
 // The frame of a kind whose question is a plain value (drawn by its generation, judged by

@@ -36,7 +36,7 @@ ChoiceListsFrame::ChoiceListsFrame(QWidget* parent, const ChoicesShape& shape)
     if (shape_.buttonAnswers)
         addAnswerButton(shape_.button, shape_.buttonPlace.x(), shape_.buttonPlace.y());
     else
-        addIdleAnswerButton(shape_.button, shape_.buttonPlace.x(), shape_.buttonPlace.y());
+        makeIdleAnswerButton(this, shape_.button, shape_.buttonPlace.x(), shape_.buttonPlace.y());
 }
 
 void ChoiceListsFrame::generate(QuestionContext&) {

@@ -222,7 +222,7 @@ PerimeterProblemsFrame::PerimeterProblemsFrame(QWidget* parent) : QuestionFrame(
         placeRow(row, kQuestionRightEdge, 900 + 1080 * l);
     }
     // The button stands as the window was made: it judges nothing and records nothing.
-    addIdleAnswerButton(QStringLiteral("Command14"), kAnswerButtonLeft, kAnswerButtonTop);
+    makeIdleAnswerButton(this, QStringLiteral("Command14"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 
 void PerimeterProblemsFrame::generate(QuestionContext&) {
