@@ -11,12 +11,14 @@ set -euo pipefail
 dir=$(mktemp -d /tmp/melvarin-cups.XXXXXX)
 chmod 755 "$dir"
 pid=""
+made_out=""
 cleanup() {
     if [[ -n "$pid" ]]; then
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     fi
     rm -rf "$dir"
+    if [[ -n "$made_out" ]]; then rm -rf "$made_out"; fi
 }
 trap cleanup EXIT
 
@@ -65,11 +67,21 @@ for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || { echo "cupsd did not start" >&2; cat "$dir/log/error_log" >&2 || true; exit 1; }
     sleep 0.1
 done
-lpadmin -p PDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
-lpoptions -d PDF >/dev/null
+# A scheduler that has just begun to answer can still drop the first connection of a client
+# ("Bad file descriptor", seen once): each set-up step is tried again before giving up.
+retry() {
+    for _ in $(seq 1 20); do "$@" && return 0; sleep 0.2; done
+    "$@"
+}
+retry lpadmin -p PDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+# The scheduler's own default, kept in its own folder: a user default (lpoptions -d) would be
+# written into the caller's home and outlive this scheduler.
+retry lpadmin -d PDF
 
-# The PDF backend writes into the job owner's home, as its system-wide settings say.
+# The PDF backend writes into the job owner's home, as its system-wide settings say. A folder
+# it makes there for this run goes with the scheduler.
 export MELVARIN_PDF_QUEUE_OUT="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
+[[ -e "$MELVARIN_PDF_QUEUE_OUT" ]] || made_out="$MELVARIN_PDF_QUEUE_OUT"
 export MELVARIN_PDF_QUEUE_FIRST_JOB="$first_job"
 export MELVARIN_CUPSD_PID="$pid"
 export MELVARIN_CUPS_SPOOL="$dir/spool"

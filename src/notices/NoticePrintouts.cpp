@@ -67,14 +67,25 @@ struct AddressPiece {
     QString text;
 };
 
+bool isAddressBreak(QChar c) {
+    return QStringLiteral("/.?&=-").contains(c);
+}
+
 // The longest start of `text` that prints within `width`, broken after a '/', '.', '?', '&', '='
 // or '-' where one stands inside it, else after the last character that fits; never empty.
+// The rest never starts with one of those characters (a reader would take a line starting "?"
+// or "/" for a new address): of two together the line takes both, and a cut at the width moves
+// back before them. Only an address that is nothing but such characters for a whole line is
+// cut where it must.
 QString fittingStart(const QString& text, int width, const PrintSurface& out) {
     qsizetype end = 1;
     while (end < text.size() && out.leftToRightTextWidth(text.left(end + 1)) <= width) ++end;
     if (end == text.size()) return text;
+    const auto restStartsWell = [&text](qsizetype i) { return !isAddressBreak(text[i]); };
     for (qsizetype i = end; i > 1; --i)
-        if (QStringLiteral("/.?&=-").contains(text[i - 1])) return text.left(i);
+        if (isAddressBreak(text[i - 1]) && restStartsWell(i)) return text.left(i);
+    for (qsizetype i = end; i > 1; --i)
+        if (restStartsWell(i)) return text.left(i);
     return text.left(end);
 }
 

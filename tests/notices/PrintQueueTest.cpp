@@ -268,17 +268,19 @@ Word wordOf(const std::vector<Word>& words, const QString& text) {
 
 enum class AddressPlace { AtItsPlace, FurtherRight, LinesOfItsOwn };
 
+bool isAddressBreak(QChar c) {
+    return QStringLiteral("/.?&=-").contains(c);
+}
+
 // Prints the letter of a one-pupil class with web address `web` through the queue, and checks
-// the address in the PDF the program handed to the queue.
-void expectAddressReadsLeftToRight(PdfQueue& queue, const char* what, const QString& web,
-                                   AddressPlace place, int number) {
+// the address in the PDF the program handed to the queue. `printed` gets the address's lines.
+void expectAddressReadsLeftToRight(PdfQueue& queue, const std::string& what, const QString& web,
+                                   AddressPlace place, int number, QStringList* printed = nullptr) {
     // A4 is 595.28 points wide, a quarter inch (18 points) kept clear at each side; x 7000 is
     // 350 points from the right one. One line of the letter is 400 twips, 20 points.
     const double pageRight = 595.28 - 18.0;
     const double atItsPlace = pageRight - 7000 / 20.0;
     const double lineStep = 20.0;
-    const bool breaks = std::any_of(web.begin(), web.end(),
-                                    [](QChar ch) { return QStringLiteral("/.?&=-").contains(ch); });
 
     TestEnvironment env;
     env.fake.systemPrinter = true;
@@ -303,6 +305,8 @@ void expectAddressReadsLeftToRight(PdfQueue& queue, const char* what, const QStr
     const Word signature = wordOf(words, QStringLiteral("Corbanet"));
     const auto lines = addressLines(words, recommendation, signature);
     ASSERT_FALSE(lines.empty()) << what;
+    if (printed)
+        for (const PrintedLine& line : lines) printed->append(line.text());
 
     // Top to bottom and left to right, the lines give the address exactly.
     QString read;
@@ -349,10 +353,18 @@ void expectAddressReadsLeftToRight(PdfQueue& queue, const char* what, const QStr
         if (place == AddressPlace::LinesOfItsOwn) {
             EXPECT_GE(line.words.front().left, 18.0 - 1.0) << where;
             EXPECT_LE(line.words.back().right, pageRight + 1.0) << where;
-            // A line the address goes on from ends in the character it broke after, when the
-            // address has one to break after.
-            if (i + 1 < lines.size() && breaks) {
-                EXPECT_TRUE(QStringLiteral("/.?&=-").contains(line.text().back())) << where;
+            // A line the address goes on from ends in a character it broke after whenever one
+            // in it could end it: one that no other break character follows.
+            const QString text = line.text();
+            if (i + 1 < lines.size() && !isAddressBreak(text.back())) {
+                for (qsizetype c = 1; c < text.size(); ++c)
+                    EXPECT_FALSE(isAddressBreak(text[c - 1]) && !isAddressBreak(text[c]))
+                        << where << ": could have ended after character " << c;
+            }
+            // No line it goes on to starts with a break character: a reader would take "?class=…"
+            // or "/maths" for an address of its own.
+            if (i > 0) {
+                EXPECT_FALSE(isAddressBreak(text.front())) << where;
             }
         }
     }
@@ -443,6 +455,60 @@ TEST(PrintQueue, WebAddressReadsLeftToRight) {
     int number = 0;
     for (const Case& c : cases)
         expectAddressReadsLeftToRight(queue, c.what, c.web, c.place, ++number);
+
+    // Break characters where the end of the first line falls: two together, or one that the
+    // width alone would put at the start of the next line. Each address is the head, k letters
+    // 'i', then the tail; the smallest k for which the tail's start no longer stands whole on
+    // the first line is searched. An 'i' is narrower than any break character, so at that k the
+    // first character of the tail still fits on the line and the second (or, for a lone break
+    // character, the character itself) does not.
+    struct Sweep {
+        const char* what;
+        QString head;
+        QString tail;
+        int whole;  // characters of the tail that must stand together on the first line
+    };
+    const QString rest = QStringLiteral("class") + QString(40, QLatin1Char('y'));
+    const Sweep sweeps[] = {
+        {"/? after earlier breaks", QStringLiteral("https://m.example/letters/maths"),
+         QStringLiteral("/?class=52&term=1&lang=ar") + QString(40, QLatin1Char('y')), 2},
+        {"// with no earlier break", QStringLiteral("melvarin"), QStringLiteral("//") + rest, 2},
+        {"?& after earlier breaks", QStringLiteral("https://m.example/p"),
+         QStringLiteral("?&") + rest, 2},
+        {"=- after earlier breaks", QStringLiteral("https://m.example/p?a"),
+         QStringLiteral("=-") + rest, 2},
+        {"= where no break fits", QStringLiteral("melvarin"), QStringLiteral("=") + rest, 1},
+    };
+    for (const Sweep& sweep : sweeps) {
+        const auto webOf = [&sweep](int k) {
+            return sweep.head + QString(k, QLatin1Char('i')) + sweep.tail;
+        };
+        // Whether the tail's start stands whole on the first line with k letters before it.
+        const auto wholeOnFirstLine = [&](int k) {
+            QStringList lines;
+            const std::string what = std::string(sweep.what) + ", k " + std::to_string(k);
+            expectAddressReadsLeftToRight(queue, what, webOf(k), AddressPlace::LinesOfItsOwn,
+                                          ++number, &lines);
+            const qsizetype after = sweep.head.size() + k + sweep.whole;
+            return !lines.isEmpty() && lines.front().size() >= after &&
+                   lines.front().startsWith(webOf(k).left(after));
+        };
+        // Whole at low, where the address already takes lines of its own; not at high.
+        int low = 60, high = 300;
+        ASSERT_TRUE(wholeOnFirstLine(low)) << sweep.what;
+        ASSERT_FALSE(wholeOnFirstLine(high)) << sweep.what;
+        while (high - low > 1) {
+            const int k = (low + high) / 2;
+            (wholeOnFirstLine(k) ? low : high) = k;
+        }
+        // Both sides of the place, printed and checked once more by name.
+        for (int k : {high - 1, high, high + 1}) {
+            const std::string what = std::string(sweep.what) + " at the line's end, k " +
+                                     std::to_string(k) + " (" + std::to_string(high) + ")";
+            expectAddressReadsLeftToRight(queue, what, webOf(k), AddressPlace::LinesOfItsOwn,
+                                          ++number);
+        }
+    }
 }
 
 // Whether the queue took each job is known: a job it refused, or one the scheduler was not there

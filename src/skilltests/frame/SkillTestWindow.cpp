@@ -212,7 +212,17 @@ void SkillTestWindow::showNewQuestion(int position, const PupilRecord& record) {
     }
 }
 
+bool SkillTestWindow::onScreen(const QuestionFrame* frame) const {
+    return frame && frame == questionFrame(skills_->currentIndex()) && frame->isVisibleTo(this);
+}
+
 void SkillTestWindow::answer(QuestionFrame* frame) {
+    // A hidden frame's button can still be pressed (an assistive tool presses it through the
+    // accessibility tree). Its keys belong to no question the pupil was shown, or to none at
+    // all, and its answer would be counted for whatever skill is chosen: only the frame of
+    // the chosen skill, while it shows, answers. Nothing else happens: no message, no record,
+    // and the focus stays where the pupil left it.
+    if (!onScreen(frame)) return;
     QuestionContext ctx = context();
     const Verdict verdict = frame->answer(ctx);
     if (verdict == Verdict::Refused) return;

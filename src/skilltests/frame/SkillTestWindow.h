@@ -51,8 +51,7 @@ struct SkillTestConfig {
     // the end) serves no question.
     std::vector<KindFactory> kinds;
     // Question frames the window carries that no position shows. Every skill pick hides them
-    // with the others; a press of one's answer button is judged and recorded for the chosen
-    // skill like any other.
+    // with the others; being never on screen, they answer no press of their buttons.
     std::vector<KindFactory> unshownKinds{};
     // Frames the window carries that nothing fills and whose buttons do nothing; a skill pick
     // leaves them as they are.
@@ -112,6 +111,8 @@ private:
     QuestionFrame* addQuestionFrame(const KindFactory& make);
     void hideQuestionFrames();
     void answer(QuestionFrame* frame);
+    // Whether `frame` is the frame of the chosen skill and shows: the one frame that answers.
+    bool onScreen(const QuestionFrame* frame) const;
     void showCounts(int right, int wrong);
     // The steps of a skill pick after its record write: counts, seconds, a new question.
     void showNewQuestion(int position, const PupilRecord& record);

@@ -17,6 +17,7 @@
 #include "data/TextUtil.h"
 #include "skilltests/early_grades/EarlyGradeWindows.h"
 #include "skilltests/early_grades/EarlyGradesTestSupport.h"
+#include "skilltests/early_grades/PointLineDistance.h"
 #include "support/Fixtures.h"
 #include "support/FrameLayoutCheck.h"
 #include "support/PupilRecordLayout.h"
@@ -700,10 +701,10 @@ TEST_F(EarlyGradeWindowsTest, CarriedFramesHoldTheirControlsAndNoPickShowsThem) 
     }
 }
 
-// The answer button of f9, pressed although no position shows it, judges the typed distance
-// against the 4 centimetres of the perpendicular in the figure and records it for the chosen
-// skill as every answer is recorded; the buttons of the frames nothing fills do nothing.
-TEST_F(EarlyGradeWindowsTest, CarriedDistanceCheckRecordsForTheChosenSkill) {
+// The distance check of f9 judges the typed distance against the 4 centimetres of the
+// perpendicular in the figure, and refuses an empty box. No position of a window shows the
+// frame, so its check is asked of the kind itself: in a window its button answers nothing.
+TEST(PointLineDistanceKind, JudgesTheDistanceOfThePerpendicular) {
     struct Typed {
         const char* name;
         QString text;
@@ -719,43 +720,25 @@ TEST_F(EarlyGradeWindowsTest, CarriedDistanceCheckRecordsForTheChosenSkill) {
         {"forty", QStringLiteral("40"), Verdict::Wrong},
         {"nothing", QString(), Verdict::Refused},
     };
-    const auto put = [](QByteArray& bytes, int offset, int value) {
-        qToLittleEndian(qint16(value), bytes.data() + offset);
-    };
+    for (const Typed& answer : typed) {
+        SCOPED_TRACE(answer.name);
+        Bench bench;
+        auto* f9 = new PointLineDistanceFrame(&bench.top);
+        f9->generate(bench.context);
+        bench.type(QStringLiteral("Te9"), answer.text);
+        EXPECT_EQ(f9->answer(bench.context), answer.verdict);
+        EXPECT_EQ(bench.platform.messages, answer.verdict == Verdict::Refused
+                                               ? QStringList{kLeaveNoneEmpty}
+                                               : QStringList());
+    }
+}
+
+// The buttons of the frames nothing fills do nothing: no message, nothing written.
+TEST_F(EarlyGradeWindowsTest, IdleFramesButtonsDoNothing) {
     for (const CarryingWindow& row : carryingWindows()) {
         SCOPED_TRACE(row.window);
         logIn(row.grade, [&](SkillTestWindow* w) {
-            auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
-            QGroupBox* f9 = carried(w, "f9");
-            ASSERT_TRUE(f9);
-            const int k = row.position;
-            int right = 0, wrong = 0;
-            for (int i = 0; i < int(std::size(typed)); ++i) {
-                const Typed& answer = typed[i];
-                SCOPED_TRACE(answer.name);
-                chooseEntry(co, k);
-                for (int t = 0; t < i + 3; ++t) w->tick();
-                typeInto(f9, QStringLiteral("Te9"), answer.text);
-                QByteArray expected = record(row.grade);
-                env.fake.messages.clear();
-                press(f9, "Command13");
-                if (answer.verdict == Verdict::Refused) {
-                    EXPECT_EQ(env.fake.messages, QStringList{kLeaveNoneEmpty});
-                } else {
-                    const bool isRight = answer.verdict == Verdict::Right;
-                    (isRight ? right : wrong) += 1;
-                    put(expected, statOffset(k, 0), right);
-                    put(expected, statOffset(k, 1), wrong);
-                    put(expected, statOffset(k, 2), i + 3);
-                    for (int part = 0; part < 3; ++part)
-                        put(expected, dateOffset(part, k), kToday[part]);
-                    EXPECT_EQ(env.fake.messages, QStringList{isRight ? kRight : kWrong});
-                }
-                EXPECT_EQ(record(row.grade), expected);
-                EXPECT_FALSE(f9->isVisible());
-            }
-
-            // The buttons of the frames nothing fills: no message, nothing written.
+            chooseEntry(w->findChild<QComboBox*>(QStringLiteral("Co")), row.position);
             const QByteArray before = record(row.grade);
             env.fake.messages.clear();
             int pressed = 0;

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+
+#include "skilltests/frame/SkillTestWindow.h"
+#include "support/TestData.h"
+#include "support/TestWindowLogin.h"
+
+using namespace melvarin;
+using namespace melvarin::testing;
+
+namespace {
+
+constexpr int kClass = 2;
+const QString kPassword = QStringLiteral("2468");
+
+// Presses a button as an assistive tool does, through its entry in the accessibility tree,
+// which lists hidden widgets too.
+void pressThroughAccessibility(QPushButton* button) {
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(entry);
+    QAccessibleActionInterface* actions = entry->actionInterface();
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// What stands in a frame's controls when its button is pressed.
+enum class Filled { Empty, Ones };
+
+void fill(QWidget* frame, Filled how) {
+    for (QLineEdit* box : frame->findChildren<QLineEdit*>())
+        if (!box->isReadOnly()) box->setText(how == Filled::Ones ? QStringLiteral("1") : QString());
+    if (how != Filled::Ones) return;
+    if (auto options = frame->findChildren<QRadioButton*>(); !options.isEmpty())
+        options.first()->setChecked(true);
+    for (QComboBox* list : frame->findChildren<QComboBox*>())
+        if (list->count() > 0) list->setCurrentIndex(0);
+}
+
+struct Window {
+    const char* name;
+    int grade;
+    const char* halfYear;  // the login button
+};
+
+class HiddenFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Every catalog long enough for every window's list, the second half's included.
+        for (int grade = 2; grade <= 6; ++grade) {
+            env.addSkills(grade, numberedTexts(QStringLiteral("مهارة %1"), 40));
+            env.addPupils(grade, kClass,
+                          {TestEnvironment::pupil({QStringLiteral("سعد")}, QStringLiteral("1111")),
+                           TestEnvironment::pupil({QStringLiteral("علي"), QStringLiteral("احمد")},
+                                                  kPassword)});
+        }
+    }
+    QByteArray classFile(int grade) const {
+        return env.fileBytes(QStringLiteral("sf%1%2.mdb").arg(grade).arg(kClass));
+    }
+
+    // Presses every button of every hidden frame of `w` at every moment, checking each time.
+    void pressHiddenButtons(SkillTestWindow* w, const Window& row) {
+        ASSERT_EQ(w->objectName(), QLatin1String(row.name));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
+        // Every position that asks a question, and one past them that asks none.
+        int positions = co->count();
+        while (positions > 0 && !w->questionFrame(positions - 1)) --positions;
+        positions = std::min(positions + 1, co->count());
+        ASSERT_GT(positions, 1);
+        int pressed = 0;
+        for (int position = -1; position < positions; ++position) {
+            if (position >= 0) chooseEntry(co, position);
+            for (Filled how : {Filled::Empty, Filled::Ones}) {
+                std::string what = position < 0 ? std::string("before any pick")
+                                                : "after position " + std::to_string(position);
+                what += how == Filled::Ones ? ", every box 1:" : ", boxes empty:";
+                co->setFocus();
+                ASSERT_EQ(QApplication::focusWidget(), co) << what;
+                const QByteArray before = classFile(row.grade);
+                env.fake.messages.clear();
+                QList<QPushButton*> buttons;
+                for (QGroupBox* frame :
+                     w->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (!frame->isHidden()) continue;
+                    fill(frame, how);
+                    for (QPushButton* button : frame->findChildren<QPushButton*>()) {
+                        what += " " + frame->objectName().toStdString() + "." +
+                                button->objectName().toStdString();
+                        pressThroughAccessibility(button);
+                        EXPECT_TRUE(button->isDown()) << what;
+                        buttons << button;
+                    }
+                }
+                QTest::qWait(150);
+                for (QPushButton* button : buttons) ASSERT_FALSE(button->isDown()) << what;
+                pressed += int(buttons.size());
+                EXPECT_EQ(classFile(row.grade), before) << what;
+                EXPECT_EQ(env.fake.messages, QStringList()) << what;
+                EXPECT_EQ(QApplication::focusWidget(), co) << what;
+                EXPECT_EQ(env.fake.endCount, 0) << what;
+                for (QGroupBox* frame :
+                     w->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
+                    EXPECT_EQ(frame->isHidden(), frame != w->questionFrame(position))
+                        << what << " " << frame->objectName().toStdString();
+            }
+        }
+        // Every frame of the window had its buttons pressed while hidden.
+        EXPECT_GE(
+            pressed,
+            2 * int(w->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly).size()));
+    }
+
+    TestEnvironment env;
+};
+
+// A frame that is not on screen answers nothing, whatever its controls hold: before any skill
+// is picked, and after each pick (the frames of the other positions, the frames no position
+// shows, the frames nothing fills), every answer button of every hidden frame, pressed through
+// the accessibility tree, leaves the class file as it was, shows no message, keeps the focus
+// where it was and does not end the program (nor the test, by a crash). The press of an
+// accessibility tool is an animated click that lands a tenth of a second later, so the buttons
+// of one moment are pressed together and their clicks awaited at once.
+TEST_F(HiddenFrames, AButtonOfAFrameNotOnScreenDoesNothing) {
+    const Window windows[] = {
+        {"Form9", 5, "Command6"},  {"Form26", 6, "Command6"}, {"Form3", 4, "Command6"},
+        {"Form31", 2, "Command6"}, {"Form35", 3, "Command6"}, {"Form19", 4, "Command7"},
+        {"Form21", 5, "Command7"},
+    };
+    for (const Window& row : windows) {
+        SCOPED_TRACE(row.name);
+        logInToTestWindow(env, row.grade, kClass, 1, kPassword, QLatin1String(row.halfYear),
+                          [&](SkillTestWindow* w) { pressHiddenButtons(w, row); });
+    }
+}
+
+}  // namespace
