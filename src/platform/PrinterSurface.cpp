@@ -118,8 +118,8 @@ void PrinterSurface::leftToRightText(int x, int y, const QString& text) {
 void PrinterSurface::paintText(int x, int y, const QString& text, const QFont& font,
                                Qt::LayoutDirection reading) {
     const QPointF p = at(x, y);
-    // The layout counts a text's top as the printers it was made for did: the base line stands
-    // 0.905 of the size below it, whatever the ascent of the font standing in here.
+    // A text's place is its top, and its base line stands 0.905 of the size below it whatever
+    // the ascent of the font that prints it: the printouts' positions are laid out for that.
     const QFontMetricsF metrics(font, printer_.get());
     const double em = font.pointSizeF() * printer_->resolution() / 72.0;
     const double top = p.y() + 0.905 * em - metrics.ascent();

@@ -81,7 +81,8 @@ TEST(LoginPasswords, ADefaultPasswordOfArabicIndicDigitsIsTheOneTyped) {
 }
 
 TEST(LoginPasswords, ACharacterTheCodePageLacksMatchesNoCode) {
-    // Codes set to the question mark that such a character used to become.
+    // Codes set to "?", the byte a record's text holds for a character its code page lacks:
+    // typed text holding such a character must not match them.
     const QByteArray settings = "[codes]\nteacherCode=?\nmasterCode=?\n";
     struct Place {
         const char* name;

@@ -176,6 +176,7 @@ SkillTestConfig earlyGradeWindow(const EarlyGrade& grade) {
         .masteryWindow = QStringLiteral("Form18"),
         .acceptsMasterCode = false,
         .shuffleBounds = ShuffleBounds::Long,
+        .digitBackground = DigitBackground::HiddenLabel,
         .kinds = std::move(kinds),
         .unshownKinds = std::move(unshown),
         .idleFrames = std::move(idle),

@@ -19,7 +19,7 @@ const QString kLearnTheTable = QStringLiteral("احفظ جدول الضرب");
 constexpr int kInner[ProductGridQuestion::kRows] = {8, 9, 2, 3, 12, 13, 6, 7};
 constexpr int kOuter[ProductGridQuestion::kRows] = {0, 1, 10, 11, 4, 5, 14, 15};
 
-// The grid stands a little in from the question area's corner, as it stood in its frame.
+// The grid's top-left corner, in twips from the question area's: a little in from the corner.
 constexpr int kLeft = 3000;
 constexpr int kTop = 480;
 

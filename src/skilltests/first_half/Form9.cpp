@@ -21,6 +21,7 @@ const SkillTestConfig& form9Config() {
         .levelWindow = QStringLiteral("Form14"),
         .masteryWindow = QStringLiteral("Form17"),
         .acceptsMasterCode = false,
+        .digitBackground = DigitBackground::HiddenLabel,
         .kinds =
             {
                 // Reading numbers

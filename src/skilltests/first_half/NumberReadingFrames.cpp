@@ -24,9 +24,9 @@ QList<QLabel*> makeDigitRow(QWidget* parent, const QString& name, int firstIndex
     return row;
 }
 
-void showDigitRow(const QList<QLabel*>& boxes, const DigitRow& row) {
+void showDigitRow(const QList<QLabel*>& boxes, const DigitRow& row, const QLabel* normal) {
     for (int i = 0; i < boxes.size(); ++i) {
-        colourDigitBox(boxes[i], false);
+        colourDigitBox(boxes[i], false, normal);
         boxes[i]->setText(QString::number(row.digits.at(i)));
     }
     colourDigitBox(boxes.at(row.place), true);
@@ -97,7 +97,7 @@ PlaceValueChoiceFrame::PlaceValueChoiceFrame(QWidget* parent, const PlaceValueLa
 void PlaceValueChoiceFrame::generate(QuestionContext& context) {
     show();
     question_ = generatePlaceValueChoice(context.random, shape_);
-    showDigitRow(digits_, question_.row);
+    showDigitRow(digits_, question_.row, context.digitBackground);
 }
 
 Verdict PlaceValueChoiceFrame::judge(QuestionContext&) {
@@ -123,7 +123,7 @@ DigitValueFrame::DigitValueFrame(QWidget* parent, const DigitValueLayout& layout
 void DigitValueFrame::generate(QuestionContext& context) {
     show();
     question_ = generateDigitValue(context.random, shape_);
-    showDigitRow(digits_, question_.row);
+    showDigitRow(digits_, question_.row, context.digitBackground);
 }
 
 Verdict DigitValueFrame::judge(QuestionContext&) {

@@ -16,13 +16,12 @@ QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& te
     return label;
 }
 
-void colourDigitBox(QLabel* box, bool coloured) {
+void colourDigitBox(QLabel* box, bool coloured, const QLabel* normal) {
     box->setAutoFillBackground(true);
     QPalette palette = box->palette();
-    // Uncoloured boxes keep the background an ordinary label has.
-    palette.setColor(
-        QPalette::Window,
-        coloured ? QColor(0, 255, 0) : QApplication::palette("QLabel").color(QPalette::Window));
+    const QColor uncoloured = normal ? normal->palette().color(normal->backgroundRole())
+                                     : QApplication::palette("QLabel").color(QPalette::Window);
+    palette.setColor(QPalette::Window, coloured ? QColor(0, 255, 0) : uncoloured);
     box->setPalette(palette);
 }
 

@@ -32,9 +32,9 @@ constexpr int kAnswerButtonTop = 7440;
 // A label at a place, its text centred.
 QLabel* makeCentredLabel(QWidget* parent, const QString& name, const QString& text, int left,
                          int top, int width, int height);
-// Paints the background of a digit green (`coloured`) or as an ordinary label's; the label
-// fills its background from then on.
-void colourDigitBox(QLabel* box, bool coloured);
+// Paints the background of a digit green (`coloured`) or as `normal`'s (an ordinary label's
+// when there is none); the label fills its background from then on.
+void colourDigitBox(QLabel* box, bool coloured, const QLabel* normal = nullptr);
 
 // A label sized to its text, to be placed by placeRow.
 QLabel* makeWord(QWidget* parent, const QString& name, const QString& text);

@@ -19,6 +19,9 @@ struct QuestionContext {
     Random& random;
     ShufflePool& pool;
     QWidget* window;  // parent of the kind's refusal messages
+    // The label whose background a digit box has when it is not the coloured one; none for an
+    // ordinary label's.
+    const QLabel* digitBackground = nullptr;
 };
 
 enum class Verdict { Right, Wrong, Refused };

@@ -78,6 +78,20 @@ SkillTestWindow::SkillTestWindow(const SkillTestConfig& config, QWidget* parent)
     wrongCount_ = makeLabel(this, QStringLiteral("lk"), QStringLiteral("0"), 4440, 1500, 600, 375);
     auto* exitButton =
         makeButton(this, QStringLiteral("Command10"), QStringLiteral("خروج"), 240, 1440, 1200, 495);
+    switch (config_.digitBackground) {
+        case DigitBackground::Ordinary:
+            break;
+        case DigitBackground::HiddenLabel:
+            // Of no colour of its own: it keeps the background every label has, which a digit box
+            // takes back when another digit is coloured.
+            digitBackground_ =
+                makeLabel(this, arrayName(QStringLiteral("a"), 14), QString(), 120, 600, 345, 435);
+            digitBackground_->hide();
+            break;
+        case DigitBackground::CountLabel:
+            digitBackground_ = rightCount_;
+            break;
+    }
 
     for (const KindFactory& make : config_.kinds)
         frames_.push_back(make ? addQuestionFrame(make) : nullptr);
@@ -172,7 +186,7 @@ std::optional<PupilRecord> SkillTestWindow::changeRecord(
 }
 
 QuestionContext SkillTestWindow::context() {
-    return QuestionContext{random(), pool_, this};
+    return QuestionContext{random(), pool_, this, digitBackground_};
 }
 
 void SkillTestWindow::showCounts(int right, int wrong) {

@@ -35,6 +35,14 @@ QuestionFrame* kindWith(QWidget* parent) {
     return new Frame(parent, Constants);
 }
 
+// Where the digit boxes of a window's place-value questions take the background of a digit
+// that is not the coloured one.
+enum class DigitBackground {
+    Ordinary,     // an ordinary label's
+    HiddenLabel,  // the hidden label a(14) on the window, made for it
+    CountLabel,   // the label ls of the right answers' count
+};
+
 // What sets one test window apart from the others.
 struct SkillTestConfig {
     QString name;                    // object name of the window, "Form9"
@@ -47,6 +55,7 @@ struct SkillTestConfig {
     QString masteryWindow;           // the class-mastery window the results button opens
     bool acceptsMasterCode = false;  // the password change takes the master code as well
     ShuffleBounds shuffleBounds = ShuffleBounds::Short;  // width of the bounds of its shuffle
+    DigitBackground digitBackground = DigitBackground::Ordinary;
     // The question kind of each skill list position; an empty entry (and every position past
     // the end) serves no question.
     std::vector<KindFactory> kinds;
@@ -133,6 +142,7 @@ private:
     QLabel* record_;
     QComboBox* skills_;
     QLabel* rightCount_;
+    QLabel* digitBackground_ = nullptr;  // null: an ordinary label's background
     QLabel* wrongCount_;
     QLabel* seconds_;
     QLineEdit* day_;

@@ -101,7 +101,7 @@ void DecimalPlaceValueFrame::generate(QuestionContext& context) {
     show();
     question_ = makeDecimalPlaceValue(context.random);
     for (int i = 0; i < DecimalPlaceValueQuestion::kDigits; ++i) {
-        colourDigitBox(digits_[i], false);
+        colourDigitBox(digits_[i], false, context.digitBackground);
         digits_[i]->setText(QString::number(question_.digits[i]));
     }
     colourDigitBox(digits_[question_.coloured], true);

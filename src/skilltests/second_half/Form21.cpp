@@ -18,6 +18,7 @@ const SkillTestConfig& form21Config() {
         .levelWindow = QStringLiteral("Form14"),
         .masteryWindow = QStringLiteral("Form22"),
         .acceptsMasterCode = true,
+        .digitBackground = DigitBackground::CountLabel,
         .kinds =
             {
                 // Fractions and mixed numbers

@@ -221,7 +221,8 @@ PerimeterProblemsFrame::PerimeterProblemsFrame(QWidget* parent) : QuestionFrame(
         }
         placeRow(row, kQuestionRightEdge, 900 + 1080 * l);
     }
-    // The button stands as the window was made: it judges nothing and records nothing.
+    // The problems are shown without an answer to them: the button judges nothing and records
+    // nothing.
     makeIdleAnswerButton(this, QStringLiteral("Command14"), kAnswerButtonLeft, kAnswerButtonTop);
 }
 

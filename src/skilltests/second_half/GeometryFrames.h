@@ -20,7 +20,7 @@ QuestionFrame* makeQuadrilateralParts(QWidget* parent);
 // row; its button `Command12` judges nothing. The window carries it and never shows it.
 QuestionFrame* makeSecondQuadrilateralTable(QWidget* parent);
 
-// `f11`: three perimeter problems shown as the window was made, every number "0"; its
+// `f11`: three perimeter problems whose numbers all read "0", filled by no question; its
 // button `Command14` does nothing, so the kind is shown and never answered.
 class PerimeterProblemsFrame : public QuestionFrame {
     Q_OBJECT

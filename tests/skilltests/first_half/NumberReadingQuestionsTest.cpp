@@ -211,7 +211,9 @@ TEST(NumberFromWordsFrame, ShowsTheWordsAndJudgesTheBox) {
     bench.type(&frame, QStringLiteral("Te4"), QStringLiteral("10000000"));
     EXPECT_EQ(frame.judge(bench.context), Verdict::Right);
 
-    // A new question leaves the previous answer standing in the box.
+    // The kind's generation alone does not touch the box: the answer typed for the question
+    // before is judged against the new one. (In a test window the window empties the box before
+    // it asks the kind for a new question.)
     bench.random.queue(0.5);
     frame.generate(bench.context);
     EXPECT_EQ(bench.child<QLineEdit>(&frame, QStringLiteral("Te4"))->text(),

@@ -75,7 +75,8 @@ TEST(AngleMeasure, FrameShowsOnePictureAndJudgesAgainstIt) {
     answer->setText(QStringLiteral("120"));
     EXPECT_EQ(frame->judge(w.context), Verdict::Right);
 
-    // A new question leaves the old answer standing.
+    // The kind's generation alone leaves the box as it is (in a test window the window empties
+    // it first); the answer standing there is judged against the new question.
     w.random.queue(0.1);
     frame->generate(w.context);
     EXPECT_EQ(answer->text(), QStringLiteral("120"));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,8 +13,10 @@
 #include <algorithm>
 
 #include "skilltests/frame/SkillTestWindow.h"
+#include "support/Fixtures.h"
 #include "support/TestData.h"
 #include "support/TestWindowLogin.h"
+#include "ui/Widgets.h"
 
 using namespace melvarin;
 using namespace melvarin::testing;
@@ -53,7 +56,7 @@ struct Window {
     const char* halfYear;  // the login button
 };
 
-class HiddenFrames : public ::testing::Test {
+class TestWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         // Every catalog long enough for every window's list, the second half's included.
@@ -133,7 +136,7 @@ protected:
 // where it was and does not end the program (nor the test, by a crash). The press of an
 // accessibility tool is an animated click that lands a tenth of a second later, so the buttons
 // of one moment are pressed together and their clicks awaited at once.
-TEST_F(HiddenFrames, AButtonOfAFrameNotOnScreenDoesNothing) {
+TEST_F(TestWindows, AButtonOfAFrameNotOnScreenDoesNothing) {
     const Window windows[] = {
         {"Form9", 5, "Command6"},  {"Form26", 6, "Command6"}, {"Form3", 4, "Command6"},
         {"Form31", 2, "Command6"}, {"Form35", 3, "Command6"}, {"Form19", 4, "Command7"},
@@ -143,6 +146,66 @@ TEST_F(HiddenFrames, AButtonOfAFrameNotOnScreenDoesNothing) {
         SCOPED_TRACE(row.name);
         logInToTestWindow(env, row.grade, kClass, 1, kPassword, QLatin1String(row.halfYear),
                           [&](SkillTestWindow* w) { pressHiddenButtons(w, row); });
+    }
+}
+
+// The digit boxes of the place-value questions take the background of a digit that is not the
+// coloured one from a label of the window: the hidden a(14) made for it, or the count label ls.
+// The label is given a background no label has by default, so that a box shows whose it took.
+TEST_F(TestWindows, DigitBoxesTakeTheirBackgroundFromTheWindowsLabel) {
+    struct Row {
+        Window window;
+        const char* label;             // the label the boxes take their background from
+        std::vector<int> digitFrames;  // positions whose question colours a digit
+    };
+    const Row rows[] = {
+        {{"Form9", 5, "Command6"}, "a_14", {1, 2}}, {{"Form3", 4, "Command6"}, "a_14", {0, 8}},
+        {{"Form31", 2, "Command6"}, "a_14", {}},    {{"Form35", 3, "Command6"}, "a_14", {}},
+        {{"Form21", 5, "Command7"}, "ls", {8}},
+    };
+    const QColor marked(12, 34, 56);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window.name);
+        logInToTestWindow(
+            env, row.window.grade, kClass, 1, kPassword, QLatin1String(row.window.halfYear),
+            [&](SkillTestWindow* w) {
+                ASSERT_EQ(w->objectName(), QLatin1String(row.window.name));
+                auto* label =
+                    w->findChild<QLabel*>(QLatin1String(row.label), Qt::FindDirectChildrenOnly);
+                ASSERT_TRUE(label);
+                if (QLatin1String(row.label) == QLatin1String("a_14")) {
+                    EXPECT_TRUE(label->isHidden());
+                    EXPECT_EQ(label->geometry(), twipsRect(120, 600, 345, 435));
+                    EXPECT_EQ(label->text(), QString());
+                    EXPECT_EQ(w->findChildren<QLabel*>(QStringLiteral("a_14")).size(), 1)
+                        << "no frame has a label of that name";
+                }
+                QPalette palette = label->palette();
+                palette.setColor(label->backgroundRole(), marked);
+                label->setPalette(palette);
+
+                auto* co = w->findChild<QComboBox*>(QStringLiteral("Co"));
+                for (int position : row.digitFrames) {
+                    SCOPED_TRACE(position);
+                    // Twice: the second question takes the green of the first away again.
+                    for (int ask = 0; ask < 2; ++ask) {
+                        chooseEntry(co, position);
+                        int green = 0, taken = 0;
+                        for (QLabel* box : w->questionFrame(position)->findChildren<QLabel*>()) {
+                            if (!box->autoFillBackground()) continue;
+                            if (isGreen(box))
+                                ++green;
+                            else if (box->palette().color(QPalette::Window) == marked)
+                                ++taken;
+                            else
+                                ADD_FAILURE()
+                                    << box->objectName().toStdString() << " has neither background";
+                        }
+                        EXPECT_EQ(green, 1);
+                        EXPECT_GE(taken, 5);
+                    }
+                }
+            });
     }
 }
 
