@@ -72,6 +72,7 @@ const SkillTestConfig& form26Config() {
         .levelWindow = QStringLiteral("Form27"),
         .masteryWindow = QStringLiteral("Form28"),
         .acceptsMasterCode = false,
+        .digitBackground = DigitBackground::HiddenLabel,
         .kinds =
             {
                 powerFromWords,       // 0

@@ -159,9 +159,9 @@ TEST_F(TestWindows, DigitBoxesTakeTheirBackgroundFromTheWindowsLabel) {
         std::vector<int> digitFrames;  // positions whose question colours a digit
     };
     const Row rows[] = {
-        {{"Form9", 5, "Command6"}, "a_14", {1, 2}}, {{"Form3", 4, "Command6"}, "a_14", {0, 8}},
-        {{"Form31", 2, "Command6"}, "a_14", {}},    {{"Form35", 3, "Command6"}, "a_14", {}},
-        {{"Form21", 5, "Command7"}, "ls", {8}},
+        {{"Form9", 5, "Command6"}, "a_14", {1, 2}}, {{"Form26", 6, "Command6"}, "a_14", {2}},
+        {{"Form3", 4, "Command6"}, "a_14", {0, 8}}, {{"Form31", 2, "Command6"}, "a_14", {}},
+        {{"Form35", 3, "Command6"}, "a_14", {}},    {{"Form21", 5, "Command7"}, "ls", {8}},
     };
     const QColor marked(12, 34, 56);
     for (const Row& row : rows) {
