@@ -87,11 +87,12 @@ protected:
         for (int position = -1; position < positions; ++position) {
             if (position >= 0) chooseEntry(co, position);
             for (Filled how : {Filled::Empty, Filled::Ones}) {
-                std::string what = position < 0 ? std::string("before any pick")
-                                                : "after position " + std::to_string(position);
-                what += how == Filled::Ones ? ", every box 1:" : ", boxes empty:";
+                QString what = position < 0 ? QStringLiteral("before any pick")
+                                            : QStringLiteral("after position %1").arg(position);
+                what += how == Filled::Ones ? QStringLiteral(", every box 1:")
+                                            : QStringLiteral(", boxes empty:");
                 co->setFocus();
-                ASSERT_EQ(QApplication::focusWidget(), co) << what;
+                ASSERT_EQ(QApplication::focusWidget(), co) << what.toStdString();
                 const QByteArray before = classFile(row.grade);
                 env.fake.messages.clear();
                 QList<QPushButton*> buttons;
@@ -100,24 +101,25 @@ protected:
                     if (!frame->isHidden()) continue;
                     fill(frame, how);
                     for (QPushButton* button : frame->findChildren<QPushButton*>()) {
-                        what += " " + frame->objectName().toStdString() + "." +
-                                button->objectName().toStdString();
+                        what +=
+                            QStringLiteral(" %1.%2").arg(frame->objectName(), button->objectName());
                         pressThroughAccessibility(button);
-                        EXPECT_TRUE(button->isDown()) << what;
+                        EXPECT_TRUE(button->isDown()) << what.toStdString();
                         buttons << button;
                     }
                 }
                 QTest::qWait(150);
-                for (QPushButton* button : buttons) ASSERT_FALSE(button->isDown()) << what;
+                for (QPushButton* button : buttons)
+                    ASSERT_FALSE(button->isDown()) << what.toStdString();
                 pressed += int(buttons.size());
-                EXPECT_EQ(classFile(row.grade), before) << what;
-                EXPECT_EQ(env.fake.messages, QStringList()) << what;
-                EXPECT_EQ(QApplication::focusWidget(), co) << what;
-                EXPECT_EQ(env.fake.endCount, 0) << what;
+                EXPECT_EQ(classFile(row.grade), before) << what.toStdString();
+                EXPECT_EQ(env.fake.messages, QStringList()) << what.toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), co) << what.toStdString();
+                EXPECT_EQ(env.fake.endCount, 0) << what.toStdString();
                 for (QGroupBox* frame :
                      w->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
                     EXPECT_EQ(frame->isHidden(), frame != w->questionFrame(position))
-                        << what << " " << frame->objectName().toStdString();
+                        << what.toStdString() << " " << frame->objectName().toStdString();
             }
         }
         // Every frame of the window had its buttons pressed while hidden.
