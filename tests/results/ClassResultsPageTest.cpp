@@ -360,6 +360,14 @@ TEST(ClassResultsPage, BrowserReadsNamesAndWordingsAsArabic) {
 
     QTemporaryDir profile;
     QProcess browser;
+    // The browser keeps crash reports and caches under the home folder whatever its profile
+    // folder: it is given the profile's folder as its home, so the machine's stays as it was.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), profile.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       profile.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), profile.filePath(QStringLiteral("cache")));
+    browser.setProcessEnvironment(environment);
     browser.start(
         chromium,
         QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
