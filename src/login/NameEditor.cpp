@@ -129,6 +129,10 @@ void LoginWindow::closeEditor(const QString& message) {
 }
 
 void LoginWindow::saveNames() {
+    // The editor's buttons act only while the master code has it open: a hidden button can
+    // still be pressed through the accessibility tree, and its boxes may hold the names of an
+    // earlier opening.
+    if (!editor_->isVisibleTo(this)) return;
     int g = 0, c = 0, r = 0;
     // With no pupil there is nothing to save into. The editor has no cancel, so "حفظ" is
     // the way out of one opened on an empty class by mistake: it closes without a word.
@@ -147,6 +151,7 @@ void LoginWindow::saveNames() {
 }
 
 void LoginWindow::appendPupil() {
+    if (!editor_->isVisibleTo(this)) return;
     const ChosenClass chosen = chosenClass(grade_, class_);
     if (!chosen.chosen()) return;
     const auto parts = storableParts(this, nameParts_);

@@ -40,6 +40,13 @@ QByteArray oldRecordOf(const PupilRecord& p) {
     return o;
 }
 
+// The buttons are never shown, and act only when shown: a test that asks what one does shows it
+// first and clicks it.
+void clickShown(QPushButton* button) {
+    button->show();
+    button->click();
+}
+
 QByteArray classBytes(const QList<PupilRecord>& pupils) {
     QByteArray bytes;
     for (const PupilRecord& p : pupils) bytes += p.bytes();
@@ -53,7 +60,7 @@ struct ExportFixture {
         EXPECT_FALSE(env.data->openDataFiles().has_value());
         window.show();
     }
-    void exportOld() { window.findChild<QPushButton*>("Command3")->click(); }
+    void exportOld() { clickShown(window.findChild<QPushButton*>("Command3")); }
 
     TestEnvironment env;
     LoginWindow window;
@@ -126,7 +133,7 @@ TEST(MarkNameParts, MarksTheSecondAndFourthPartsWithTheRecordNumber) {
                      TestEnvironment::pupil({"فهد"}, "2")});
     const QByteArray before = f.env.fileBytes("sf25.mdb");
     f.choose(2, 5);
-    f.click("Command1");
+    clickShown(f.child<QPushButton>("Command1"));
 
     EXPECT_EQ(f.env.fake.messages, QStringList({"تم الارسال"}));
     QByteArray expected = before;
@@ -146,7 +153,7 @@ TEST(MarkNameParts, LeavesADamagedFilesTrailingPartAlone) {
     const QByteArray tail(700, 'x');
     f.env.writeFileBytes("sf25.mdb", f.env.fileBytes("sf25.mdb") + tail);
     f.choose(2, 5);
-    f.click("Command1");
+    clickShown(f.child<QPushButton>("Command1"));
     const QByteArray after = f.env.fileBytes("sf25.mdb");
     ASSERT_EQ(after.size(), 1072 + tail.size());
     EXPECT_EQ(after.mid(1072), tail);
@@ -158,29 +165,46 @@ TEST(MarkNameParts, DoesNothingWithoutGradeAndClass) {
     f.env.addPupils(2, 5, {TestEnvironment::pupil({"سعد"}, "1")});
     const QByteArray before = f.env.fileBytes("sf25.mdb");
     chooseEntry(f.child<QComboBox>("c"), 1);
-    f.click("Command1");
+    clickShown(f.child<QPushButton>("Command1"));
     EXPECT_TRUE(f.env.fake.messages.isEmpty());
     EXPECT_EQ(f.env.fileBytes("sf25.mdb"), before);
 }
 
-TEST(MaintenanceButtons, StayHiddenAndOpenTheirWindows) {
+// The buttons stay hidden, and a hidden one does nothing even when an assistive tool presses it
+// through the accessibility tree (an animated click, landing a tenth of a second later): no
+// window, no message, no file written. Shown, each does its work.
+TEST(MaintenanceButtons, StayHiddenAndActOnlyWhenShown) {
     struct Row {
         const char* button;
         QStringList modals;
+        QStringList messages;
     };
-    const Row rows[] = {{"Command1", {}},
-                        {"Command2", {"Form2"}},
-                        {"Command3", {}},
-                        {"Command4", {"Form15"}},
-                        {"Command5", {"Form12"}}};
+    const Row rows[] = {{"Command1", {}, {"تم الارسال"}},
+                        {"Command2", {"Form2"}, {}},
+                        {"Command3", {}, {}},
+                        {"Command4", {"Form15"}, {}},
+                        {"Command5", {"Form12"}, {}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
         LoginFixture f;
+        f.env.addPupils(4, 1, {TestEnvironment::pupil({"سعد", "x", "علي", "y"}, "1")});
+        f.choose(4, 1);
+        const QDir folder(f.env.dir.path());
+        const QStringList files = folder.entryList(QDir::Files);
+        const QByteArray before = f.env.fileBytes("sf41.mdb");
         QPushButton* button = f.child<QPushButton>(row.button);
         EXPECT_FALSE(button->isVisible());
         EXPECT_EQ(button->text(), row.button);
-        button->click();
+
+        pressThroughAccessibility(button);
+        EXPECT_EQ(f.env.fake.modalWindows, QStringList());
+        EXPECT_EQ(f.env.fake.messages, QStringList());
+        EXPECT_EQ(f.env.fileBytes("sf41.mdb"), before);
+        EXPECT_EQ(folder.entryList(QDir::Files), files);
+
+        clickShown(button);
         EXPECT_EQ(f.env.fake.modalWindows, row.modals);
+        EXPECT_EQ(f.env.fake.messages, row.messages);
         EXPECT_TRUE(f.window.isVisible());
     }
 }

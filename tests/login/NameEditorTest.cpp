@@ -272,6 +272,40 @@ TEST(NameEditor, TheHiddenButtonOpensTheEditorForTheMasterCodeInTheTeacherBox) {
     }
 }
 
+// The editor's buttons act only while the master code has it open. Pressed through the
+// accessibility tree while it is closed, "حفظ" and "جديد" write nothing and say nothing, even
+// with a pupil chosen and the names of an earlier opening still in the boxes.
+TEST(NameEditor, ItsButtonsDoNothingWhileItIsClosed) {
+    struct Row {
+        const char* name;
+        bool openedBefore;  // opened on pupil 1, a name changed and saved, then pupil 2 chosen
+    };
+    const Row rows[] = {{"never opened", false}, {"closed after a save", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditorFixture f;
+        f.env.addPupils(5, 2, numberedPupils(3));
+        if (row.openedBefore) {
+            f.choose(5, 2, 0);
+            f.openEditor();
+            f.setParts({"ريم", "سعد", "فهد", "علي"});
+            f.click("Command9");
+            ASSERT_EQ(f.env.fake.messages, QStringList({"تم التغيير"}));
+            f.env.fake.messages.clear();
+        }
+        f.choose(5, 2, 1);
+        ASSERT_FALSE(f.frame()->isVisible());
+        const QByteArray before = f.env.fileBytes("sf52.mdb");
+        for (const char* button : {"Command9", "Command10"}) {
+            pressThroughAccessibility(f.child<QPushButton>(button));
+            EXPECT_EQ(f.env.fileBytes("sf52.mdb"), before) << button;
+            EXPECT_EQ(f.env.fake.messages, QStringList()) << button;
+            EXPECT_FALSE(f.frame()->isVisible()) << button;
+            EXPECT_TRUE(f.listsEnabled()) << button;
+        }
+    }
+}
+
 TEST(NameEditor, AppendOnADamagedFileTakesThePlaceOfTheBrokenTail) {
     EditorFixture f;
     f.env.addPupils(5, 3, numberedPupils(2));

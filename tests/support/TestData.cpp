@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -99,6 +101,31 @@ void typeInto(QWidget* parent, const QString& box, const QString& text) {
 void chooseEntry(QComboBox* list, int index) {
     list->setCurrentIndex(index);
     emit list->activated(index);
+}
+
+bool startAccessiblePress(QAbstractButton* button) {
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(button);
+    if (!entry || !entry->actionInterface()) {
+        ADD_FAILURE() << button->objectName().toStdString() << " has no accessible actions";
+        return false;
+    }
+    QAccessibleActionInterface* actions = entry->actionInterface();
+    if (!actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        ADD_FAILURE() << button->objectName().toStdString() << " cannot be pressed";
+        return false;
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return button->isDown();
+}
+
+void landAccessiblePresses() {
+    QTest::qWait(150);
+}
+
+void pressThroughAccessibility(QAbstractButton* button) {
+    EXPECT_TRUE(startAccessiblePress(button)) << button->objectName().toStdString();
+    landAccessiblePresses();
+    EXPECT_FALSE(button->isDown()) << button->objectName().toStdString();
 }
 
 }  // namespace melvarin::testing

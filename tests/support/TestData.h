@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -52,5 +53,14 @@ void typeText(QWidget* widget, const QString& text);
 void typeInto(QWidget* parent, const QString& box, const QString& text);
 // Chooses an entry of a drop-down list as a click would.
 void chooseEntry(QComboBox* list, int index);
+
+// Presses a button as an assistive tool does, through its entry in the accessibility tree, which
+// lists hidden widgets too. The press is an animated click that lands a tenth of a second later:
+// startAccessiblePress only starts it and tells whether the button took it (is held down);
+// landAccessiblePresses waits until every click started has landed.
+bool startAccessiblePress(QAbstractButton* button);
+void landAccessiblePresses();
+// Both, for one button.
+void pressThroughAccessibility(QAbstractButton* button);
 
 }  // namespace melvarin::testing

@@ -68,9 +68,10 @@ int append(LoginWindow& login, FakePlatform& fake, int grade, int cls, int count
             if (names->count() > 0) chooseEntry(names, 0);
             for (int k = 0; k < 4; ++k)
                 login.findChild<QLineEdit*>(QStringLiteral("nam_%1").arg(k))->setText(parts[k]);
-            login.findChild<QWidget*>(QStringLiteral("F"))
-                ->findChild<QPushButton*>(QStringLiteral("Command10"))
-                ->click();
+            // The editor open, as the master code opens it: its buttons act only then.
+            auto* editor = login.findChild<QWidget*>(QStringLiteral("F"));
+            editor->show();
+            editor->findChild<QPushButton*>(QStringLiteral("Command10"))->click();
         }
     }
     return int(fake.messages.count(added));

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,17 +23,6 @@ namespace {
 
 constexpr int kClass = 2;
 const QString kPassword = QStringLiteral("2468");
-
-// Presses a button as an assistive tool does, through its entry in the accessibility tree,
-// which lists hidden widgets too.
-void pressThroughAccessibility(QPushButton* button) {
-    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(button);
-    ASSERT_TRUE(entry);
-    QAccessibleActionInterface* actions = entry->actionInterface();
-    ASSERT_TRUE(actions);
-    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    actions->doAction(QAccessibleActionInterface::pressAction());
-}
 
 // What stands in a frame's controls when its button is pressed.
 enum class Filled { Empty, Ones };
@@ -103,12 +90,11 @@ protected:
                     for (QPushButton* button : frame->findChildren<QPushButton*>()) {
                         what +=
                             QStringLiteral(" %1.%2").arg(frame->objectName(), button->objectName());
-                        pressThroughAccessibility(button);
-                        EXPECT_TRUE(button->isDown()) << what.toStdString();
+                        EXPECT_TRUE(startAccessiblePress(button)) << what.toStdString();
                         buttons << button;
                     }
                 }
-                QTest::qWait(150);
+                landAccessiblePresses();
                 for (QPushButton* button : buttons)
                     ASSERT_FALSE(button->isDown()) << what.toStdString();
                 pressed += int(buttons.size());
