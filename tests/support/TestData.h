@@ -57,7 +57,8 @@ void chooseEntry(QComboBox* list, int index);
 // Presses a button as an assistive tool does, through its entry in the accessibility tree, which
 // lists hidden widgets too. The press is an animated click that lands a tenth of a second later:
 // startAccessiblePress only starts it and tells whether the button took it (is held down);
-// landAccessiblePresses waits until every click started has landed.
+// landAccessiblePresses waits past the tenth of a second in which the clicks started land (the
+// caller checks that no button is still held down).
 bool startAccessiblePress(QAbstractButton* button);
 void landAccessiblePresses();
 // Both, for one button.

@@ -227,7 +227,7 @@ void SkillTestWindow::showNewQuestion(int position, const PupilRecord& record) {
 }
 
 bool SkillTestWindow::onScreen(const QuestionFrame* frame) const {
-    return frame && frame == questionFrame(skills_->currentIndex()) && frame->isVisibleTo(this);
+    return frame == questionFrame(skills_->currentIndex()) && frame->isVisibleTo(this);
 }
 
 void SkillTestWindow::answer(QuestionFrame* frame) {

@@ -142,13 +142,13 @@ private:
     QLabel* record_;
     QComboBox* skills_;
     QLabel* rightCount_;
-    QLabel* digitBackground_ = nullptr;  // null: an ordinary label's background
     QLabel* wrongCount_;
     QLabel* seconds_;
     QLineEdit* day_;
     QLineEdit* month_;
     QLineEdit* year_;
     QTimer* timer_;
+    QLabel* digitBackground_ = nullptr;   // null: an ordinary label's background
     std::vector<QuestionFrame*> frames_;  // by list position; null where no kind serves
     std::vector<QuestionFrame*> unshownFrames_;
     int elapsedSeconds_ = 0;
