@@ -62,7 +62,12 @@ void LoginWindow::buildNameEditor() {
 
     onDoubleClick(findChild<QWidget*>(QStringLiteral("Label4")),
                   [this] { openEditorFromHeading(); });
-    connect(byButton, &QPushButton::clicked, this, &LoginWindow::openEditorByButton);
+    // Nothing shows this button; an assistive tool can still press it through the
+    // accessibility tree, and it would then open the editor without the heading's input box.
+    // It acts only when shown, as the other hidden buttons of the window do.
+    connect(byButton, &QPushButton::clicked, this, [this, byButton] {
+        if (!byButton->isHidden()) openEditorByButton();
+    });
     connect(save, &QPushButton::clicked, this, &LoginWindow::saveNames);
     connect(append, &QPushButton::clicked, this, &LoginWindow::appendPupil);
 }

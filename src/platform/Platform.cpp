@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -10,9 +9,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QUrl>
 #include <cstdlib>
 
+#include "platform/DocumentOpener.h"
 #include "platform/PrinterSurface.h"
 
 namespace melvarin {
@@ -70,8 +69,8 @@ std::unique_ptr<QPrinter> DesktopPlatform::printer(QWidget*) {
     return p;
 }
 
-bool DesktopPlatform::openDocument(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+void DesktopPlatform::openDocument(const QString& path, std::function<void()> notOpened) {
+    DocumentOpener().open(path, std::move(notOpened));
 }
 
 void DesktopPlatform::endProgram() {

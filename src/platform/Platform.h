@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,8 +30,9 @@ public:
     virtual std::unique_ptr<QPrinter> printer(QWidget* parent) = 0;
     // A print job named `jobName` on that printer, or null when none can be begun.
     virtual std::unique_ptr<PrintSurface> startPrintJob(QWidget* parent, const QString& jobName);
-    // Opens a document (a page in the browser); false when it could not be opened.
-    virtual bool openDocument(const QString& path) = 0;
+    // Opens a document (a page in the browser) and returns at once; `notOpened` is called
+    // later, from the event loop, when it turns out that nothing took the document.
+    virtual void openDocument(const QString& path, std::function<void()> notOpened) = 0;
     // Ends the program at once. Callers return straight after it.
     virtual void endProgram() = 0;
     // Today's (Gregorian) date and the seconds since midnight.
@@ -48,7 +50,7 @@ public:
     std::optional<QString> input(QWidget* parent, const QString& prompt, bool hidden) override;
     void showModal(QDialog* window) override;
     std::unique_ptr<QPrinter> printer(QWidget* parent) override;
-    bool openDocument(const QString& path) override;
+    void openDocument(const QString& path, std::function<void()> notOpened) override;
     void endProgram() override;
     QDate today() override;
     double secondsSinceMidnight() override;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -264,8 +265,11 @@ void ClassResultsWindow::writeClassResultsPage() {
         return;
     }
     // Without a browser to take it (none installed, or one that will not run for this user)
-    // the teacher is told where the page lies, to open it by hand.
-    if (!platform().openDocument(page)) platform().message(this, pageNotOpened(page));
+    // the teacher is told where the page lies, to open it by hand. That is known only later,
+    // and the window stays usable meanwhile; closed by then, the message stands on its own.
+    platform().openDocument(page, [window = QPointer<QWidget>(this), page] {
+        platform().message(window, pageNotOpened(page));
+    });
 }
 
 void ClassResultsWindow::showNotices() {

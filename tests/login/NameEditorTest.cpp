@@ -249,13 +249,19 @@ TEST(NameEditor, AppendRefusesThe52ndPupil) {
     EXPECT_TRUE(f.frame()->isVisible());
 }
 
-TEST(NameEditor, TheHiddenButtonOpensTheEditorForTheMasterCodeInTheTeacherBox) {
+// "الاسم" is never shown. Pressed through the accessibility tree (an animated click, landing a
+// tenth of a second later) with the master code in the teacher box, it opens nothing; shown and
+// clicked, it reads the box as a number, as the code is read, and opens the editor on the chosen
+// pupil for the master code written any way a number is.
+TEST(NameEditor, TheHiddenNameButtonActsOnlyWhenShown) {
     struct Row {
         const char* name;
         const char* typed;
         bool opens;
     };
     const Row rows[] = {{"master code", "9026", true},
+                        {"master code with a leading zero", "09026", true},
+                        {"master code as a decimal", "9026.0", true},
                         {"teacher code", "3619", false},
                         {"master code and a character no record holds", "9026☃", false}};
     for (const Row& row : rows) {
@@ -264,11 +270,24 @@ TEST(NameEditor, TheHiddenButtonOpensTheEditorForTheMasterCodeInTheTeacherBox) {
         f.env.addPupils(5, 1, numberedPupils(2));
         f.choose(5, 1, 1);
         f.type("tm", row.typed);
-        f.click("Command8");
+        const int closedWidth = f.window.width();
+        auto* button = f.child<QPushButton>("Command8");
+        EXPECT_FALSE(button->isVisible());
+        EXPECT_EQ(button->text(), QStringLiteral("الاسم"));
+
+        pressThroughAccessibility(button);
+        EXPECT_FALSE(f.frame()->isVisible());
+        EXPECT_EQ(f.part(1)->text(), QString());
+        EXPECT_TRUE(f.listsEnabled());
+        EXPECT_EQ(f.window.width(), closedWidth);
+
+        button->show();
+        button->click();
         EXPECT_EQ(f.frame()->isVisible(), row.opens);
         EXPECT_EQ(f.part(1)->text(), row.opens ? QStringLiteral("2") : QString());
         EXPECT_EQ(f.listsEnabled(), !row.opens);
-        EXPECT_FALSE(f.child("Command8")->isVisible());
+        EXPECT_EQ(f.window.width() > closedWidth, row.opens);
+        EXPECT_TRUE(f.env.fake.messages.isEmpty());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,14 +20,18 @@
 #include "results/ResultsWindows.h"
 #include "support/FaultInjection.h"
 #include "support/Fixtures.h"
+#include "support/StandInOpener.h"
 #include "support/TestData.h"
 
 using namespace melvarin;
 using melvarin::testing::chooseEntry;
 using melvarin::testing::fullWording;
 using melvarin::testing::InjectedFault;
+using melvarin::testing::processGone;
+using melvarin::testing::processRunning;
 using melvarin::testing::showsWholeText;
 using melvarin::testing::skillTexts;
+using melvarin::testing::StandInOpener;
 using melvarin::testing::TestEnvironment;
 using melvarin::testing::typeText;
 
@@ -505,20 +510,69 @@ TEST(ClassResultsWindow, PageButtonWritesAndOpensTheShownClass) {
         EXPECT_TRUE(QFileInfo::exists(env.path(QStringLiteral("re/") + QLatin1String(picture))));
 }
 
-TEST(ClassResultsWindow, APageNoBrowserTakesIsNamedByItsPlace) {
+// The page goes to the desktop's opener (a stand-in first on PATH). One that ends in failure
+// has not opened it: the teacher is told where the page lies. One that ends well says nothing.
+TEST(ClassResultsWindow, APageNoBrowserTookIsNamedByItsPlace) {
+    struct Row {
+        const char* name;
+        const char* body;
+        bool told;
+    };
+    const Row rows[] = {{"no method available", "exit 3", true}, {"taken", "exit 0", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestEnvironment env;
+        classOfTwenty(env);
+        StandInOpener opener(QString::fromLatin1(row.body));
+        env.fake.opener = DocumentOpener();
+        Window win(5);
+        chooseEntry(win.cls(), 0);
+        win.press("Command1");
+        const QString page =
+            QDir(env.path(QStringLiteral("re"))).filePath(QStringLiteral("51.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(opener.calls().size(), 1, 5000);
+        EXPECT_EQ(opener.calls().at(0).argument, page);
+        QTRY_VERIFY_WITH_TIMEOUT(processGone(opener.calls().at(0).pid), 5000);
+        QTest::qWait(50);
+        EXPECT_EQ(
+            env.fake.messages,
+            row.told
+                ? QStringList{QStringLiteral("تعذر فتح صفحة النتائج في المتصفح، وقد حفظت في:\n") +
+                              QChar(0x2066) + page + QChar(0x2069)}
+                : QStringList{});
+        EXPECT_EQ(env.fileBytes(QStringLiteral("re/51.html")).count("</tr>"), 20);
+        EXPECT_EQ(win.shown().fileNo(), 51);
+    }
+}
+
+// An opener that keeps running, as one running the browser in the foreground does, holds
+// nothing: the window answers a second press, and its reload, at once.
+TEST(ClassResultsWindow, AnOpenerStillRunningHoldsNothing) {
     TestEnvironment env;
     classOfTwenty(env);
-    env.fake.openSucceeds = false;
+    StandInOpener opener(QStringLiteral("exec sleep 30"));
+    // A short grace, so that the stand-ins killed at the end count as taken.
+    env.fake.opener = DocumentOpener(QStringLiteral("xdg-open"), 300);
     Window win(5);
     chooseEntry(win.cls(), 0);
+    QElapsedTimer clock;
+    clock.start();
     win.press("Command1");
-    const QString page = QDir(env.path(QStringLiteral("re"))).filePath(QStringLiteral("51.html"));
-    EXPECT_EQ(env.fake.openedDocuments, QStringList{page});
-    EXPECT_EQ(env.fake.messages,
-              QStringList{QStringLiteral("تعذر فتح صفحة النتائج في المتصفح، وقد حفظت في:\n") +
-                          QChar(0x2066) + page + QChar(0x2069)});
-    EXPECT_EQ(env.fileBytes(QStringLiteral("re/51.html")).count("</tr>"), 20);
-    EXPECT_EQ(win.shown().fileNo(), 51);
+    EXPECT_LT(clock.elapsed(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(opener.calls().size(), 1, 5000);
+    EXPECT_TRUE(processRunning(opener.calls().at(0).pid));
+
+    clock.restart();
+    win.press("Command1");
+    EXPECT_LT(clock.elapsed(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(opener.calls().size(), 2, 5000);
+    env.addPupils(5, 1, {namedPupil(21)});
+    win.tick();
+    win.v()->setValue(10);
+    EXPECT_EQ(win.tag(10), QStringLiteral("21"));
+    EXPECT_TRUE(processRunning(opener.calls().at(0).pid));
+    QTest::qWait(400);
+    EXPECT_TRUE(env.fake.messages.isEmpty());
 }
 
 TEST(ClassResultsWindow, GradeFourPageHasTwentyOneColumns) {

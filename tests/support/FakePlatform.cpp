@@ -72,9 +72,9 @@ std::unique_ptr<PrintSurface> FakePlatform::startPrintJob(QWidget* parent, const
         acceptedPrints < 0 || int(printJobs.size()) <= acceptedPrints);
 }
 
-bool FakePlatform::openDocument(const QString& path) {
+void FakePlatform::openDocument(const QString& path, std::function<void()> notOpened) {
     openedDocuments.append(path);
-    return openSucceeds;
+    if (opener) opener->open(path, std::move(notOpened));
 }
 
 double ScriptedRandom::next() {

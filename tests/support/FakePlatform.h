@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/DocumentOpener.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "support/RecordingPrintSurface.h"
@@ -50,14 +51,16 @@ public:
 
     QDate todayDate{2016, 12, 14};
     double seconds = 36000.0;
-    bool openSucceeds = true;
+    // Set, documents go to this real opener, and how it ends decides whether it says so;
+    // unset, every document counts as taken.
+    std::optional<DocumentOpener> opener;
 
     void message(QWidget* parent, const QString& text) override;
     std::optional<QString> input(QWidget* parent, const QString& prompt, bool hidden) override;
     void showModal(QDialog* window) override;
     std::unique_ptr<QPrinter> printer(QWidget* parent) override;
     std::unique_ptr<PrintSurface> startPrintJob(QWidget* parent, const QString& jobName) override;
-    bool openDocument(const QString& path) override;
+    void openDocument(const QString& path, std::function<void()> notOpened) override;
     void endProgram() override { ++endCount; }
     QDate today() override { return todayDate; }
     double secondsSinceMidnight() override { return seconds; }

@@ -10,6 +10,10 @@
 //       input (so that copies can be let go together, their windows all open), then adds COUNT
 //       skills worded TAG 1, TAG 2, ...
 //
+//   melvarin_record_worker open PAGE
+//       hands PAGE to the desktop's opener as the program does, prints "ending" and ends as the
+//       program ends.
+//
 // It prints how many of its answers, pupils or skills it was told were saved.
 
 #include <QApplication>
@@ -17,12 +21,14 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
 #include "data/DataFiles.h"
 #include "login/LoginWindow.h"
 #include "login/SkillCatalogWindow.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
 #include "skilltests/frame/SkillTestWindow.h"
@@ -101,6 +107,14 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QStringLiteral("open")) {
+        DesktopPlatform desktop;
+        desktop.openDocument(args[2], [] { std::printf("not opened\n"); });
+        QTest::qWait(300);
+        std::printf("ending\n");
+        std::fflush(stdout);
+        desktop.endProgram();
+    }
     if (args.size() < 6) {
         std::fprintf(stderr,
                      "usage: %s answers|append FOLDER GRADE CLASS COUNT [TAG]\n"
