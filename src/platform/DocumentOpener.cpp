@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <memory>
 
 namespace melvarin {
 
@@ -26,28 +25,23 @@ void DocumentOpener::open(const QString& path, std::function<void()> notOpened) 
     // started from does not take the browser with it.
     opener->setChildProcessModifier([] { ::setsid(); });
 
-    auto said = std::make_shared<bool>(false);
-    auto fail = [said, notOpened] {
-        if (*said) return;
-        *said = true;
-        notOpened();
-    };
-    auto clock = std::make_shared<QElapsedTimer>();
+    QElapsedTimer clock;
+    clock.start();
     const int grace = graceMs_;
+    // A failure to start and an end are never both signalled, so the teacher is told once.
     QObject::connect(opener, &QProcess::errorOccurred, opener,
-                     [opener, fail](QProcess::ProcessError error) {
+                     [opener, notOpened](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart) return;
-                         fail();
+                         notOpened();
                          opener->deleteLater();
                      });
     // Finishing reaps the opener; only an early failure is told.
     QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, fail, clock, grace](int code, QProcess::ExitStatus status) {
+                     [opener, notOpened, clock, grace](int code, QProcess::ExitStatus status) {
                          const bool failed = status != QProcess::NormalExit || code != 0;
-                         if (failed && clock->elapsed() < grace) fail();
+                         if (failed && clock.elapsed() < grace) notOpened();
                          opener->deleteLater();
                      });
-    clock->start();
     opener->start();
 }
 

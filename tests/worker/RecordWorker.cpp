@@ -118,8 +118,9 @@ int main(int argc, char** argv) {
     if (args.size() < 6) {
         std::fprintf(stderr,
                      "usage: %s answers|append FOLDER GRADE CLASS COUNT [TAG]\n"
-                     "       %s skills FOLDER GRADE COUNT TAG\n",
-                     argv[0], argv[0]);
+                     "       %s skills FOLDER GRADE COUNT TAG\n"
+                     "       %s open PAGE\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     const QString mode = args[1];
