@@ -11,10 +11,8 @@ namespace melvarin {
 SkillPickerWindow::SkillPickerWindow(QWidget* parent) : QDialog(parent) {
     setupWindow(this, QStringLiteral("Form6"), QStringLiteral("Form6"), 9210, 6630);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("المهاره"), 7920, 780, 855, 255);
-    auto* skills = new QComboBox(this);
-    skills->setObjectName(QStringLiteral("Co"));
+    QComboBox* skills = makeDropDown(this, QStringLiteral("Co"), 480, 720, 7200, 315);
     skills->setEditable(true);
-    skills->setGeometry(twipsRect(480, 720, 7200, 315));
     makeTextBox(this, QStringLiteral("tx"), 480, 1560, 7200, 375);
     makeTextBox(this, QStringLiteral("Text1"), 480, 2280, 7200, 375);
 

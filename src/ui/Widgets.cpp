@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include "data/TextUtil.h"
+#include "ui/DropDownList.h"
 
 namespace melvarin {
 
@@ -41,7 +42,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 
 QComboBox* makeDropDown(QWidget* parent, const QString& name, int left, int top, int width,
                         int height) {
-    auto* c = new QComboBox(parent);
+    auto* c = new DropDownList(parent);
     c->setObjectName(name);
     c->setEditable(false);
     c->setGeometry(twipsRect(left, top, width, height));

@@ -37,7 +37,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
                   int width = 0, int height = 0);
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int left,
                         int top, int width, int height);
-// A drop-down list that accepts only its entries, nothing chosen.
+// A drop-down list (a DropDownList: shown disabled or hidden, it does not open) that accepts
+// only its entries, nothing chosen.
 QComboBox* makeDropDown(QWidget* parent, const QString& name, int left, int top, int width,
                         int height);
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width,

@@ -70,7 +70,9 @@ TEST(TeacherMenu, ButtonsOpenEachGradesWindowsAndClosingTheMenuEndsTheProgram) {
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
-TEST(TeacherMenu, TheHiddenButtonOpensTheImportWindow) {
+// The import's button stays hidden: pressed as an assistive tool would, through the
+// accessibility tree, it opens nothing; shown, it opens the import window.
+TEST(TeacherMenu, TheHiddenImportButtonActsOnlyWhenShown) {
     TestEnvironment env;
     TeacherMenu menu;
     menu.show();
@@ -78,6 +80,9 @@ TEST(TeacherMenu, TheHiddenButtonOpensTheImportWindow) {
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
     EXPECT_EQ(button->text(), QStringLiteral("نقل البيانات"));
-    button->click();
+    pressThroughAccessibility(button);
+    EXPECT_TRUE(env.fake.modalWindows.isEmpty());
+    button->show();
+    QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(env.fake.modalWindows, QStringList({"Form2"}));
 }

@@ -342,6 +342,21 @@ protected:
             chooseEntry(list, int(list->findText(names[r])));
         }
     }
+
+    // Presses, as an assistive tool would, the answer buttons of the steps not shown, while the
+    // step shown would pass: nothing is said, judged or recorded, and the step stays.
+    void pressHiddenStepButtons(std::initializer_list<const char*> buttons, const char* stepFrame) {
+        const qsizetype told = env.fake.messages.size();
+        const int right = count(9, Stat::Right), wrong = count(9, Stat::Wrong);
+        for (const char* name : buttons) {
+            ASSERT_FALSE(visible(QLatin1String(name))) << name;
+            pressThroughAccessibility(control<QPushButton>(QLatin1String(name)));
+        }
+        EXPECT_EQ(env.fake.messages.size(), told);
+        EXPECT_EQ(count(9, Stat::Right), right);
+        EXPECT_EQ(count(9, Stat::Wrong), wrong);
+        EXPECT_TRUE(visible(QLatin1String(stepFrame)));
+    }
 };
 
 }  // namespace
@@ -368,6 +383,7 @@ TEST_F(Form9Figures, TheCircleQuestionGoesThroughItsThreeSteps) {
     EXPECT_EQ(env.fake.messages.last(), kWrong);
     EXPECT_EQ(count(9, Stat::Wrong), 1);
     control<QRadioButton>(named("od", circle))->click();
+    pressHiddenStepButtons({"cv1", "cv2"}, "Pic_0");
     press("cv");
     EXPECT_EQ(env.fake.messages.last(), kStepPassed);
     EXPECT_EQ(count(9, Stat::Right), 0);
@@ -394,6 +410,7 @@ TEST_F(Form9Figures, TheCircleQuestionGoesThroughItsThreeSteps) {
     EXPECT_EQ(env.fake.messages.last(), kWrong);
     EXPECT_EQ(count(9, Stat::Wrong), 2);
     typeInto(frame, QStringLiteral("dt"), QString::number(diameter / 2));
+    pressHiddenStepButtons({"cv", "cv2"}, "fd1");
     press("cv1");
     EXPECT_EQ(env.fake.messages.last(), kStepPassed);
     EXPECT_EQ(count(9, Stat::Right), 0);
@@ -422,6 +439,7 @@ TEST_F(Form9Figures, TheCircleQuestionGoesThroughItsThreeSteps) {
     EXPECT_EQ(env.fake.messages.last(), kWrong);
     EXPECT_TRUE(visible(QStringLiteral("fd2")));
     choose(right);
+    pressHiddenStepButtons({"cv", "cv1"}, "fd2");
     press("cv2");
     EXPECT_EQ(env.fake.messages.last(), kRight);
     EXPECT_EQ(count(9, Stat::Right), 1);
