@@ -201,13 +201,9 @@ void LoginWindow::buildMaintenanceButtons() {
         const QString name = QString::fromLatin1(h.name);
         QPushButton* b = makeButton(this, name, name, h.left, h.top, h.width, h.height);
         b->setVisible(false);
-        // Nothing shows these buttons, so no user is to reach them; an assistive tool can still
-        // press a hidden button through the accessibility tree, and a pupil would then rewrite
-        // a class's names or open the teacher's windows without a code. They act only when
-        // shown.
-        connect(b, &QPushButton::clicked, this, [this, &h, b] {
-            if (!b->isHidden()) h.click(this);
-        });
+        // Nothing shows these buttons, so no user is to reach them; pressed all the same, a
+        // pupil would rewrite a class's names or open the teacher's windows without a code.
+        onClickWhileShown(b, this, [this, &h] { h.click(this); });
     }
 }
 

@@ -62,12 +62,9 @@ void LoginWindow::buildNameEditor() {
 
     onDoubleClick(findChild<QWidget*>(QStringLiteral("Label4")),
                   [this] { openEditorFromHeading(); });
-    // Nothing shows this button; an assistive tool can still press it through the
-    // accessibility tree, and it would then open the editor without the heading's input box.
-    // It acts only when shown, as the other hidden buttons of the window do.
-    connect(byButton, &QPushButton::clicked, this, [this, byButton] {
-        if (!byButton->isHidden()) openEditorByButton();
-    });
+    // Nothing shows this button; pressed all the same, it would open the editor without the
+    // heading's input box.
+    onClickWhileShown(byButton, this, [this] { openEditorByButton(); });
     connect(save, &QPushButton::clicked, this, &LoginWindow::saveNames);
     connect(append, &QPushButton::clicked, this, &LoginWindow::appendPupil);
 }

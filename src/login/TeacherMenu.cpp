@@ -57,13 +57,11 @@ TeacherMenu::TeacherMenu(QWidget* parent) : QDialog(parent) {
     for (const MenuButton& b : kButtons) {
         QPushButton* button = makeButton(this, QString::fromLatin1(b.name),
                                          QString::fromUtf8(b.caption), 6720, b.top, 1695, 495);
-        // The import is reached only through a button that stays hidden. An assistive tool can
-        // still press a hidden button through the accessibility tree; it acts only when shown.
-        connect(button, &QPushButton::clicked, this, [this, &b, button] {
-            if (button->isHidden()) return;
+        onClickWhileShown(button, this, [&b] {
             if (auto window = windowFor(b)) platform().showModal(window.get());
         });
         button->setFont(small);
+        // The import is reached only through a button that stays hidden.
         button->setVisible(b.opens != Opens::Import);
     }
 }

@@ -49,6 +49,13 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, int left, int top,
     return c;
 }
 
+void onClickWhileShown(QAbstractButton* button, QObject* context, std::function<void()> action) {
+    QObject::connect(button, &QAbstractButton::clicked, context,
+                     [button, action = std::move(action)] {
+                         if (!button->isHidden()) action();
+                     });
+}
+
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width,
                        int height, bool password) {
     auto* e = new QLineEdit(parent);

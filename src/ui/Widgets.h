@@ -4,8 +4,11 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <functional>
 
+class QAbstractButton;
 class QComboBox;
+class QObject;
 class QDialog;
 class QFrame;
 class QGroupBox;
@@ -41,6 +44,11 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 // only its entries, nothing chosen.
 QComboBox* makeDropDown(QWidget* parent, const QString& name, int left, int top, int width,
                         int height);
+// Runs `action` on a click of `button` only while the button itself is shown. A hidden button
+// can still be pressed through the accessibility tree (the press asks only whether the button
+// is enabled), by any assistive tool; a button that no user is to reach while hidden is
+// connected here.
+void onClickWhileShown(QAbstractButton* button, QObject* context, std::function<void()> action);
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, int left, int top, int width,
                        int height, bool password = false);
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, int left,

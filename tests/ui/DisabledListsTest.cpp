@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "login/LoginFixture.h"
+#include "notices/ParentNoticeWindow.h"
 #include "progress/ProgressWindows.h"
 #include "results/ResultsEditorWindow.h"
 #include "results/ResultsWindows.h"
@@ -136,7 +137,7 @@ QComboBox* list(const QWidget* window, const char* name) {
     return child<QComboBox>(window, QLatin1String(name));
 }
 
-// Whether `texts` name the pupils of `grade` and of no other grade.
+// That `texts` name the pupil of `grade` and of no other grade.
 void expectOnlyGrade(const QStringList& texts, int grade) {
     const QString all = texts.join(QLatin1Char('|'));
     for (int g = 1; g <= 6; ++g)
@@ -160,8 +161,8 @@ void checkNoticeWindow(TestEnvironment& env, QDialog* notice, int grade) {
 
     EXPECT_EQ(a->currentText(), QString::number(grade));
     QStringList names;
-    for (int r = 0; r < 14; ++r) names << child(notice, QStringLiteral("l1_%1").arg(r))->text();
-    EXPECT_TRUE(names.join(QString()).contains(pupilOf(grade)));
+    for (int r = 0; r < ParentNoticeWindow::kRows; ++r)
+        names << child(notice, QStringLiteral("l1_%1").arg(r))->text();
     expectOnlyGrade(names, grade);
 
     env.fake.printJobs.clear();
@@ -257,7 +258,6 @@ TEST(DisabledLists, ClassMasteryWindowsKeepTheirGrade) {
                                   for (QListWidget* l : mastery->findChildren<QListWidget*>())
                                       for (int i = 0; i < l->count(); ++i)
                                           listed << l->item(i)->text();
-                                  EXPECT_TRUE(listed.join(QString()).contains(pupilOf(row.grade)));
                                   expectOnlyGrade(listed, row.grade);
                               });
                               child<QPushButton>(test, QLatin1String(row.resultButton))->click();

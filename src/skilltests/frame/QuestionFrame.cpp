@@ -121,11 +121,9 @@ Verdict QuestionFrame::answer(QuestionContext& context) {
 QPushButton* QuestionFrame::addAnswerButton(const QString& name, int left, int top, int width,
                                             int height) {
     QPushButton* button = makeIdleAnswerButton(this, name, left, top, width, height);
-    // A frame that goes through steps hides the buttons of the steps not shown; pressed all the
-    // same (an assistive tool can press a hidden button), such a button answers nothing.
-    connect(button, &QPushButton::clicked, this, [this, button] {
-        if (button->isVisibleTo(this)) emit answerRequested();
-    });
+    // A frame that goes through steps hides the buttons of the steps not shown; those answer
+    // nothing.
+    onClickWhileShown(button, this, [this] { emit answerRequested(); });
     return button;
 }
 
